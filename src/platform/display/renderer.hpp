@@ -1,0 +1,50 @@
+#pragma once
+
+#include "platform/display/geometry.hpp"
+
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+#include <span>
+#include <string>
+#include <vector>
+
+namespace qm {
+
+class Stage;
+
+/// Paints a stage, stretched to fill a picture of any size.
+///
+/// Each drawing is rasterised once at that size and kept in a bounded cache; other threads help with
+/// that, and work ahead on what `Clip::prepare` asks for.
+class Renderer {
+public:
+    Renderer(int width, int height);
+    ~Renderer();
+    Renderer(const Renderer&) = delete;
+    Renderer& operator=(const Renderer&) = delete;
+
+    void resize(int width, int height);
+    int width() const;
+    int height() const;
+
+    /// Brings the picture up to date. Returns the box round the pixels that were painted: an empty one,
+    /// at no cost, when nothing has changed.
+    Rect paint(Stage& stage);
+    /// Waits until the work ahead is done.
+    void finishPreparing();
+
+    /// Rows of 0xffRRGGBB from the top down, without padding.
+    std::span<const std::uint32_t> pixels() const;
+    /// Throws `std::runtime_error` when the file cannot be written.
+    void writePng(const std::filesystem::path& file) const;
+
+private:
+    struct Parts;
+    std::unique_ptr<Parts> parts_;
+};
+
+/// Describes each text on screen that overflows its field at its smallest size or lacks a glyph.
+std::vector<std::string> unfitTexts(const Stage& stage);
+
+} // namespace qm
