@@ -1,0 +1,37 @@
+#pragma once
+
+#include "platform/network/network.hpp"
+#include "platform/package/package.hpp"
+#include "platform/time/timers.hpp"
+
+namespace qm {
+
+struct Host;
+
+/// Loads one package at a time: a new load, `cancel` or the loader's end drops the one under way.
+/// Each load ends in `onComplete` or `onError`, never inside the call that started it; either may start
+/// the next load or destroy the loader.
+class PackageLoader {
+public:
+    struct Listener {
+        std::function<void(Package)> onComplete;
+        std::function<void(const std::string& reason)> onError;
+        std::function<void(double share)> onProgress; ///< from 0 to 1; may be left out
+        /// May be left out. Sees the archive before it is read, and throws `PackageError` to refuse it.
+        std::function<void(std::string_view archive)> inspect;
+    };
+
+    explicit PackageLoader(const Host& host);
+
+    /// A package that comes with the game, by its bare name ("QM_1").
+    void load(std::string_view name, Listener listener);
+    void download(std::string address, Listener listener);
+    void cancel();
+
+private:
+    const Host& host_;
+    Transfer transfer_;
+    Timers timers_;
+};
+
+} // namespace qm

@@ -1,0 +1,36 @@
+#pragma once
+
+#include "platform/record/value.hpp"
+
+#include <optional>
+
+namespace qm {
+
+class Files;
+class System;
+
+/// A file that holds one record in AMF 3. Nothing here throws: failures go to standard error, and the
+/// game plays on from memory. Content that could not be read is never overwritten before it has been
+/// kept under another name.
+class RecordFile {
+public:
+    RecordFile(Files& files, System& system, std::string name);
+
+    /// Nothing if the file is missing, empty or damaged. A missing file is made, empty.
+    std::optional<Record> read();
+    void write(const Record& record);
+    /// Leaves the file with no bytes.
+    void empty();
+
+private:
+    void replace(std::string_view content);
+    void keepDamaged(std::string_view reason, const std::optional<std::string>& content);
+    void setAside(const std::optional<std::string>& content);
+
+    Files& files_;
+    System& system_;
+    std::string name_;
+    bool unkept_ = false; ///< the file holds the only copy of something that could not be read
+};
+
+} // namespace qm

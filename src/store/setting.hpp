@@ -1,0 +1,65 @@
+#pragma once
+
+#include "platform/record/value.hpp"
+
+#include <limits>
+
+namespace qm {
+
+/// What is known of one key of the settings record.
+struct Setting {
+    /// Whether a saved value is fit to be taken. One that is not leaves the setting as it was.
+    using Check = bool (*)(const Value&);
+
+    std::string_view name;
+    Check accepts; ///< `notRestored` for a key that is written but never read back
+};
+
+/// A boolean, a number or a text.
+template <class T>
+struct ScalarSetting : Setting {
+    T initial{};
+};
+
+/// A list of level numbers (`int`) or paid-item keys (`std::string_view`), at first empty.
+template <class T>
+struct SetSetting : Setting {};
+
+/// A list with a number for each level from 1 to 101, at first 0, behind an unused slot that holds "".
+struct PerLevelSetting : Setting {};
+
+/// A map, at first empty.
+struct RecordSetting : Setting {};
+
+/// The checks that the table of settings is written with.
+namespace valid {
+
+inline constexpr Setting::Check notRestored = nullptr;
+
+bool flag(const Value& value);
+bool text(const Value& value);
+bool map(const Value& value);
+bool numbers(const Value& value);
+bool texts(const Value& value);
+bool perLevel(const Value& value);
+bool languageKey(const Value& value);
+/// "", or a number from 0 to 25 as text.
+bool languageNumber(const Value& value);
+/// Milliseconds since the Unix epoch.
+bool instant(const Value& value);
+
+/// A number that lies in the range once its fraction is dropped.
+template <int least, int most>
+bool between(const Value& value) {
+    const int number = value.asInt(least - 1);
+    return number >= least && number <= most;
+}
+
+/// Leaves an `int` room for whatever play can add.
+inline constexpr int greatestCount = std::numeric_limits<int>::max() / 2;
+inline constexpr Setting::Check count = between<0, greatestCount>;
+inline constexpr Setting::Check integer = between<-greatestCount, greatestCount>;
+
+} // namespace valid
+
+} // namespace qm
