@@ -3,8 +3,6 @@
 #include "platform/display/clip.hpp"
 
 #include <functional>
-#include <memory>
-#include <string>
 
 namespace qm {
 
@@ -31,7 +29,7 @@ public:
     virtual ~LevelShell() = default;
 
     /// Makes this the running level's record in its block, and writes the block's file.
-    virtual void storeData1(std::shared_ptr<Record> record) = 0;
+    virtual void storeData1(const Record& record) = 0;
     virtual bool isCompleted(int level) const = 0;
     /// Records a completion and has it on disk on return; only then does the level clear its record.
     virtual void shared_object(const LevelResult& result) = 0;

@@ -2,6 +2,7 @@
 
 #include "level/common_code.hpp"
 #include "platform/package/package.hpp"
+#include "platform/record/value.hpp"
 
 #include <memory>
 #include <string>
@@ -28,15 +29,15 @@ public:
 
     /// Adds to the height of the level's clip.
     void stretchBy(double pixels);
-    /// Takes the level's stored record, or null if there is none, and shows the start screen.
-    void getAccess(std::shared_ptr<Record> bbj);
+    /// Takes the level's stored record, which is empty if there is none, and shows the start screen.
+    void getAccess(Record bbj);
 
     /// "start", "cong" or the view shown.
     std::string label() const;
     /// False on the start screen and on the level-complete screen.
     bool inPlay() const;
-    /// The live record, never null. Clearing the level replaces it by another.
-    std::shared_ptr<Record> record() const;
+    /// The live record. Clearing the level replaces it by another.
+    Record record() const;
 
     /// Shows the coin balance anew. Harmless on any screen.
     void updateCoins();
