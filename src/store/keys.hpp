@@ -48,13 +48,13 @@ inline constexpr Integer currarr{{"currarr", valid::between<0, 101>}, 1};
 /// Holds `currarr` and `finshlevel`, the count of first completions.
 inline constexpr RecordSetting data{{"data", valid::notRestored}};
 /// The unlocked levels.
-inline constexpr Numbers arrWaitingRemove{{"arrWaitingRemove", valid::numbers}};
+inline constexpr Numbers arrWaitingRemove{{"arrWaitingRemove", valid::list}};
 /// Holds true under the `levelKey` of each level that has ever been completed.
 inline constexpr RecordSetting completed{{"completed", valid::map}};
 /// The stars of all first completions.
 inline constexpr Integer SstarCount{{"SstarCount", valid::count}};
 /// One more than the stars of the level's latest completion without a skip; 0 for none.
-inline constexpr PerLevelSetting StarArray{{"StarArray", valid::perLevel}};
+inline constexpr PerLevelSetting StarArray{{"StarArray", valid::list}};
 /// How many levels are completed: the leaderboard's score.
 inline constexpr Integer LearderValue{{"LearderValue", valid::between<0, 50>}};
 inline constexpr Flag levelComplete{{"levelComplete", valid::flag}};
@@ -75,25 +75,25 @@ inline constexpr Integer Energy_Count{{"Energy_Count", valid::integer}, 100};
 
 // What has been paid for.
 /// The levels whose food is paid.
-inline constexpr Numbers arrWaitingfood{{"arrWaitingfood", valid::numbers}};
+inline constexpr Numbers arrWaitingfood{{"arrWaitingfood", valid::list}};
 /// The level's own number once its energy has been charged.
-inline constexpr PerLevelSetting levelarr{{"levelarr", valid::perLevel}};
+inline constexpr PerLevelSetting levelarr{{"levelarr", valid::list}};
 /// Scene hints.
-inline constexpr PaidItems SarrShownHint{{"SarrShownHint", valid::texts}};
+inline constexpr PaidItems SarrShownHint{{"SarrShownHint", valid::list}};
 /// Close-up hints.
-inline constexpr PaidItems ZSarrShownHint{{"ZSarrShownHint", valid::texts}};
+inline constexpr PaidItems ZSarrShownHint{{"ZSarrShownHint", valid::list}};
 /// Puzzle skips.
-inline constexpr PaidItems SSKarrShownHint{{"SSKarrShownHint", valid::texts}};
+inline constexpr PaidItems SSKarrShownHint{{"SSKarrShownHint", valid::list}};
 /// Puzzle videos.
-inline constexpr PaidItems SPVarrShownHint{{"SPVarrShownHint", valid::texts}};
+inline constexpr PaidItems SPVarrShownHint{{"SPVarrShownHint", valid::list}};
 /// Puzzle-video pages that have been opened.
-inline constexpr PaidItems VideoShownArray{{"VideoShownArray", valid::texts}};
-inline constexpr PaidItems BgHintShownArray{{"BgHintShownArray", valid::texts}};
-inline constexpr Numbers arrWalkthroughEnabled{{"arrWalkthroughEnabled", valid::numbers}};
+inline constexpr PaidItems VideoShownArray{{"VideoShownArray", valid::list}};
+inline constexpr PaidItems BgHintShownArray{{"BgHintShownArray", valid::list}};
+inline constexpr Numbers arrWalkthroughEnabled{{"arrWalkthroughEnabled", valid::list}};
 /// The levels in which a paid hint was used.
-inline constexpr Numbers Arr_hintUse{{"Arr_hintUse", valid::numbers}};
+inline constexpr Numbers Arr_hintUse{{"Arr_hintUse", valid::list}};
 /// The levels whose mission reward has been given.
-inline constexpr Numbers Arr_achieveFin{{"Arr_achieveFin", valid::numbers}};
+inline constexpr Numbers Arr_achieveFin{{"Arr_achieveFin", valid::list}};
 // These three count within one launch.
 inline constexpr Integer HintUseCount{{"HintUseCount", valid::notRestored}};
 inline constexpr Integer BgHintUseCount{{"BgHintUseCount", valid::notRestored}};

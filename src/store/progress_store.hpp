@@ -19,7 +19,7 @@ public:
 
     SettingsRecord settings;
 
-    /// Reads the block files at start-up; `settings.read()` comes after it.
+    /// Reads the block files at start-up; `settings.read()` and all the rest come after it.
     void readBlocks();
     /// The level's record as it stands in its block, or a new empty one.
     LevelProgress levelProgress(int level) const;
@@ -28,15 +28,11 @@ public:
     void storeData1(const LevelProgress& progress);
 
 private:
-    /// The records of ten levels by `levelKey`, and their file.
-    struct LevelBlock {
-        RecordFile file;
-        Record levels;
-    };
+    /// The records of ten levels by `levelKey`. The first five are the settings `key::blocks`.
+    using LevelBlock = Record;
 
-    Record levelsOf(std::size_t block) const;
-
-    std::vector<LevelBlock> blocks_;
+    std::vector<RecordFile> files_;
+    std::vector<LevelBlock> readOnlyBlocks_; ///< those of the levels above 50
 };
 
 } // namespace qm

@@ -19,13 +19,15 @@ public:
     /// Nothing if the file is missing, empty or damaged. A missing file is made, empty.
     std::optional<Record> read();
     void write(const Record& record);
-    /// Leaves the file with no bytes.
+    /// Leaves the file with no bytes, unless it is the only copy of something that could not be read.
     void empty();
 
 private:
+    void attempt(const std::function<void()>& writing);
     void replace(std::string_view content);
-    void keepDamaged(std::string_view reason, const std::optional<std::string>& content);
-    void setAside(const std::optional<std::string>& content);
+    void keepCopy(const std::string& content);
+    /// A name beside the file that is free, or already holds this content.
+    std::string keptName(const std::optional<std::string>& content) const;
 
     Files& files_;
     System& system_;

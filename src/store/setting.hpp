@@ -39,9 +39,8 @@ inline constexpr Setting::Check notRestored = nullptr;
 bool flag(const Value& value);
 bool text(const Value& value);
 bool map(const Value& value);
-bool numbers(const Value& value);
-bool texts(const Value& value);
-bool perLevel(const Value& value);
+/// Its elements are not checked: an odd one matches nothing, and must not cost the player the others.
+bool list(const Value& value);
 bool languageKey(const Value& value);
 /// "", or a number from 0 to 25 as text.
 bool languageNumber(const Value& value);

@@ -58,7 +58,7 @@ public:
     int at(const PerLevelSetting& table, int level) const;
     void set(const PerLevelSetting& table, int level, int number);
 
-    Record operator[](const RecordSetting& map) const { return values_[map.name].asRecord(); }
+    Record operator[](const RecordSetting& map) const;
     /// The live map, which is part of the record from now on.
     Record edit(const RecordSetting& map);
 

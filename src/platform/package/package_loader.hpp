@@ -6,6 +6,7 @@
 
 namespace qm {
 
+class Files;
 struct Host;
 
 /// Loads one package at a time: a new load, `cancel` or the loader's end drops the one under way.
@@ -29,7 +30,8 @@ public:
     void cancel();
 
 private:
-    const Host& host_;
+    Files& packages_;
+    Network& network_;
     Transfer transfer_;
     Timers timers_;
 };

@@ -1,0 +1,77 @@
+#include "store/record_file.hpp"
+
+#include "platform/files/files.hpp"
+#include "platform/host.hpp"
+#include "platform/record/encoding.hpp"
+
+namespace qm {
+
+RecordFile::RecordFile(Files& files, System& system, std::string name)
+    : files_(files), system_(system), name_(std::move(name)) {}
+
+std::optional<Record> RecordFile::read() {
+    std::optional<std::string> content;
+    try {
+        content = files_.read(name_);
+        if (!content)
+            empty();
+        if (!content || content->empty())
+            return std::nullopt;
+        const Value value = decodeAmf3(*content);
+        if (!value.isRecord())
+            throw EncodingError("it holds no record");
+        return value.asRecord();
+    } catch (const std::runtime_error& error) {
+        system_.warn(name_ + " cannot be read: " + error.what());
+    }
+
+    unkept_ = true;
+    if (content)
+        attempt([&] { keepCopy(*content); });
+    return std::nullopt;
+}
+
+void RecordFile::write(const Record& record) {
+    attempt([&] { replace(encodeAmf3(record)); });
+}
+
+void RecordFile::empty() {
+    // What could not be read may be readable at the next start, if nothing is saved before then.
+    if (!unkept_)
+        attempt([&] { replace({}); });
+}
+
+void RecordFile::attempt(const std::function<void()>& writing) {
+    try {
+        writing();
+    } catch (const std::runtime_error& error) {
+        system_.warn(name_ + " is not saved: " + error.what());
+    }
+}
+
+void RecordFile::replace(std::string_view content) {
+    if (unkept_ && files_.exists(name_)) {
+        const std::string kept = keptName(std::nullopt);
+        files_.rename(name_, kept);
+        system_.warn(name_ + " is kept as " + kept);
+    }
+    unkept_ = false;
+    files_.replace(name_, content);
+}
+
+void RecordFile::keepCopy(const std::string& content) {
+    const std::string kept = keptName(content);
+    files_.replace(kept, content);
+    unkept_ = false;
+    system_.warn(name_ + " is kept as " + kept);
+}
+
+std::string RecordFile::keptName(const std::optional<std::string>& content) const {
+    for (int number = 1;; ++number) {
+        std::string name = name_ + ".damaged" + (number == 1 ? "" : "-" + std::to_string(number));
+        if (!files_.exists(name) || (content && files_.read(name) == content))
+            return name;
+    }
+}
+
+} // namespace qm
