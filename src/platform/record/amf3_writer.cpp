@@ -84,9 +84,10 @@ private:
     }
 
     void u29(std::size_t number) {
-        const int lastBits = number >> 21 ? 8 : 7;
+        const bool fourBytes = number >> 21;
+        const int lastBits = fourBytes ? 8 : 7;
         for (int shift = lastBits + 14; shift >= lastBits; shift -= 7)
-            if (number >> shift)
+            if (fourBytes || number >> shift)
                 byte(number >> shift | moreBit);
         byte(number & ((1U << lastBits) - 1));
     }

@@ -1,0 +1,5 @@
+#include "round_trip.hpp"
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    return qm::checkRoundTrip(qm::decodeAmf3, data, size);
+}
