@@ -1,5 +1,6 @@
 #pragma once
 
+#include "economy/ledger.hpp"
 #include "economy/prices.hpp"
 #include "economy/surroundings.hpp"
 #include "platform/display/clip.hpp"
@@ -30,6 +31,9 @@ public:
     Economy(Stage& stage, const System& system, SettingsRecord& settings, EconomySurroundings& game);
     ~Economy();
 
+    /// The balances, and what has been paid for.
+    Ledger& ledger() const;
+
     // For the shell's screens.
 
     /// Builds the panels anew, hidden, in the holders that `shell` has (assets/main/help_holders.svg).
@@ -38,7 +42,7 @@ public:
     void InitDailyBonus(const Clip& shell);
     /// Opens the shop from the title, where it stays open after a purchase.
     void earnCoins();
-    /// Offers the mission food of a level's first completion; `foodtxt` then shows the new balance.
+    /// Pays and announces the mission food of a level's first completion; `foodtxt` then shows the new balance.
     void AchievementFun1(int level, const Clip& foodtxt);
     /// Closes every panel and forgets every request of the level that is being left.
     void levelLeft();
