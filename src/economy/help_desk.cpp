@@ -50,7 +50,7 @@ void HelpDesk::sellHint(Callback callback, int level, int id, int kind) {
 
     const Clip page = open(mcHintPuzzleContainer_, "mcHintPuzzle", prices::hint, ledger_.coins());
     waitingHint_ = [=, this] { grantHint(callback, level, id, kind); };
-    page["r1"].setText(gain(prices::videoCoins));
+    page["adbtn.r1"].setText(gain(prices::videoCoins));
     onTap(game_, page["btnConfirm"], [this] { sendToShop(prices::hint, waitingHint_); });
     onTap(game_, page["adbtn"], [this, page] {
         videos_.request(VideoPurpose::hint, page["pros1"], [this] { ledger_.earnCoins(prices::videoCoins); });

@@ -54,7 +54,7 @@ void Shop::refresh() {
 void Shop::showCoinPage() {
     stall_.gotoAndStop("coins");
     stall_["popup3"].hide();
-    stall_["r1"].setText(gain(prices::videoCoins));
+    stall_["cp1.r1"].setText(gain(prices::videoCoins));
     onTap(game_, stall_["cp1"], [this] {
         videos_.request(VideoPurpose::shopCoins, stall_["pros1"],
                         [this] { ledger_.earnCoins(prices::videoCoins); });
@@ -77,7 +77,7 @@ void Shop::showFoodPopup(std::string_view reason) {
     const Clip popup = stall_["popup3"];
     popUp(popup);
     popup["txt"].setTextKey(std::string(reason));
-    popup["r1"].setText(gain(prices::videoFood));
+    popup["adbtn.r1"].setText(gain(prices::videoFood));
     onTap(game_, popup["btnBack"], [popup] { popup.hide(); });
     onTap(game_, popup["adbtn"], [this, popup] {
         videos_.request(VideoPurpose::shopFood, popup["pros1"], [this] {
