@@ -15,8 +15,8 @@ class DailyGift {
 public:
     DailyGift(Stage& stage, const System& system, SettingsRecord& settings, const Ledger& ledger,
               VideoOffers& videos, EconomySurroundings& game)
-        : system_(system), ledger_(ledger), videos_(videos), game_(game), calendar_(settings), timers_(stage) {
-    }
+        : system_(system), ledger_(ledger), videos_(videos), game_(game), calendar_(settings),
+          timers_(stage) {}
 
     void InitDailyBonus(const Clip& shell);
 

@@ -9,7 +9,8 @@
 namespace qm {
 
 struct Economy::Components {
-    Components(Stage& stage, const System& system, SettingsRecord& settings, EconomySurroundings& surroundings)
+    Components(Stage& stage, const System& system, SettingsRecord& settings,
+               EconomySurroundings& surroundings)
         : game(surroundings), ledger(settings), videos(settings, game),
           shop(ledger, videos, game, [this] { balancesChanged(); }), help(ledger, shop, videos, game),
           food(ledger, shop, game), gift(stage, system, settings, ledger, videos, game) {}

@@ -42,7 +42,8 @@ public:
     void InitDailyBonus(const Clip& shell);
     /// Opens the shop from the title, where it stays open after a purchase.
     void earnCoins();
-    /// Pays and announces the mission food of a level's first completion; `foodtxt` then shows the new balance.
+    /// Pays and announces the mission food of a level's first completion; `foodtxt` then shows the new
+    /// balance.
     void AchievementFun1(int level, const Clip& foodtxt);
     /// Closes every panel and forgets every request of the level that is being left.
     void levelLeft();

@@ -68,7 +68,6 @@ void HelpDesk::serveWaitingHint() {
 bool HelpDesk::grantHint(const Callback& callback, int level, int id, int kind) {
     if (!ledger_.buyHint(level, id, kind))
         return false;
-    game_.SupFun();
     game_.updateCoins();
     callback(true);
     return true;
@@ -96,7 +95,6 @@ void HelpDesk::sellLevelSkip(Callback callback) {
     onTap(game_, page["btnClose"], [this, callback] {
         close();
         callback(false);
-        game_.SupFun();
     });
 }
 

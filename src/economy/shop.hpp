@@ -16,7 +16,7 @@ public:
     /// Why the player has come, which decides when the panel closes by itself. Closing it ends the errand.
     struct Errand {
         bool staysOpenAfterFood = false;
-        int coinsWanted = 0;           ///< if any, the panel closes once the player has as many
+        int coinsWanted = 0;          ///< if any, the panel closes once the player has as many
         std::function<void()> resume; ///< what waited for those coins
     };
 

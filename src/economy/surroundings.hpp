@@ -19,8 +19,6 @@ public:
 
     /// Refreshes the running level's coin texts; nothing unless a level is past its start screen.
     virtual void updateCoins() = 0;
-    /// Refreshes the running level's inventory strip; nothing unless a level is past its start screen.
-    virtual void SupFun() = 0;
 
     /// Asks the player whether to leave for the walkthrough page, and runs `yes` if so.
     virtual void confirmWalkthrough(std::function<void()> yes) = 0;
