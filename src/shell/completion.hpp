@@ -1,0 +1,11 @@
+#pragma once
+
+namespace qm {
+
+class SettingsRecord;
+
+/// Enters a finished level in the settings: the completion map, the stars, the count for the leaderboard
+/// and the unlocking of the next level. It writes no file, so that one write takes all of it or none.
+void recordCompletion(SettingsRecord& settings, int level, int starCount);
+
+} // namespace qm

@@ -1,0 +1,79 @@
+#include "shell/running_level.hpp"
+
+#include "level/level_root.hpp"
+#include "platform/display/stage.hpp"
+
+namespace qm {
+namespace {
+
+/// What a level's clip lacks of the stage's height.
+constexpr double levelStretch = 45;
+
+} // namespace
+
+RunningLevel::RunningLevel(const ShellContext& shell, LevelShell& rootAccess, LevelHelp& help)
+    : shell_(shell),
+      commonObj_{shell.host.stage, shell.host.audio, shell.packages.library(), rootAccess, help} {}
+
+std::optional<Record> RunningLevel::record() const {
+    return loaded() ? std::optional(root_->record()) : std::nullopt;
+}
+
+bool RunningLevel::effectsOn() const {
+    return loaded() ? commonObj_.effctsound : shell_.settings[key::effctsound];
+}
+
+void RunningLevel::start(int number, const LevelDefinition& definition, Package package) {
+    number_ = number;
+    commonObj_.pausevar = false;
+    commonObj_.effctsound = shell_.settings[key::effctsound];
+    commonObj_.bgsoundon = shell_.settings[key::bgsoundon];
+    root_ = std::make_shared<LevelRoot>(commonObj_, definition, std::move(package), shell_.timeline["MC"]);
+    root_->stretchBy(levelStretch);
+    root_->getAccess(shell_.store.levelProgress(number));
+    if (onStarted)
+        onStarted(number);
+}
+
+void RunningLevel::updateCoins() {
+    if (loaded())
+        root_->updateCoins();
+}
+
+void RunningLevel::suspend() {
+    if (!loaded())
+        return;
+    commonObj_.pausevar = true;
+    takeBackSwitches();
+    root_->suspend();
+    shell_.store.storeData1(root_->record());
+}
+
+void RunningLevel::resume() {
+    if (loaded())
+        root_->resume();
+}
+
+void RunningLevel::MainMenu() {
+    if (!loaded())
+        return;
+    const Left left = root_->inPlay() ? Left::duringPlay : Left::outsidePlay;
+    shell_.sounds.soundOff();
+    root_->removel();
+    takeBackSwitches();
+    shell_.store.storeData1(root_->record());
+    commonObj_.pausevar = true;
+    shell_.host.stage.retire(std::exchange(root_, nullptr));
+    if (onLeft)
+        onLeft(left);
+
+    shell_.sounds.mainplaysound();
+    shell_.timeline.goTo(Screen::gameselection);
+}
+
+void RunningLevel::takeBackSwitches() {
+    shell_.settings.set(key::effctsound, commonObj_.effctsound);
+    shell_.settings.set(key::bgsoundon, commonObj_.bgsoundon);
+}
+
+} // namespace qm

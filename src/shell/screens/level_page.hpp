@@ -1,0 +1,33 @@
+#pragma once
+
+#include "shell/shell_context.hpp"
+
+namespace qm {
+
+class RunningLevel;
+
+/// Turns a level number into a running level: the loading bar, the way home, and the retry panel.
+class LevelPage {
+public:
+    LevelPage(const ShellContext& shell, RunningLevel& level);
+
+    /// Makes this the current level and moves to the page, from the map.
+    void GameLoadfun(int level);
+
+private:
+    void enter();
+    void gameload();
+    void loadComple(Package package);
+    void ErrorOnLoading(const std::string& reason);
+    void showRetryPanel(bool shown) const;
+    void goHome();
+
+    const ShellContext& shell_;
+    RunningLevel& running_;
+    PackageLoader loader_;
+    Timers timers_;
+    Clip page_;
+    int level_ = 0;
+};
+
+} // namespace qm

@@ -1,0 +1,65 @@
+#include "shell/screens/title_screen.hpp"
+
+#include "economy/economy.hpp"
+#include "platform/options.hpp"
+#include "shell/popups/confirm_popup.hpp"
+
+namespace qm {
+namespace {
+
+constexpr const char* buildMarker = "-(64)";
+
+} // namespace
+
+void showVersion(const ShellContext& shell) {
+    shell.timeline["versiontxt.VerTxt"].setText("v" + shell.host.options.version + buildMarker);
+}
+
+TitleScreen::TitleScreen(const ShellContext& shell, Economy& economy, ConfirmPopup& confirm)
+    : shell_(shell), economy_(economy), confirm_(confirm) {
+    shell.timeline.onEnter(Screen::Title, [this] { enter(); });
+}
+
+void TitleScreen::coverVersion(bool covered) const {
+    if (shell_.timeline.screen() == Screen::Title)
+        shell_.timeline["versiontxt"].setVisible(!covered);
+}
+
+void TitleScreen::enter() {
+    showVersion(shell_);
+    noteFirstArrival();
+    economy_.buildPanels(shell_.timeline.root());
+    economy_.InitDailyBonus(shell_.timeline.root());
+    confirm_.build();
+    Titlepanel_ = shell_.packages.build("title_panel_mc", shell_.timeline["titlemc"], "Titlepanel");
+    wireButtons();
+    shell_.timeline.prepare(Screen::gameselection);
+    shell_.timeline.prepare(Screen::settingpanel);
+}
+
+void TitleScreen::noteFirstArrival() {
+    SettingsRecord& settings = shell_.settings;
+    if (settings[key::IEntered])
+        return;
+    settings.set(key::IEntered, true);
+    settings.set(key::tcoin, settings[key::totalCoins]);
+    settings.MainStorage();
+}
+
+void TitleScreen::wireButtons() {
+    Titlepanel_["start_mc"].on(Pointer::click, [this] {
+        shell_.sounds.Playsound1("clicknew2");
+        shell_.timeline.goTo(Screen::gameselection);
+    });
+    shell_.onTap(Titlepanel_["setting_mc"], [this] { shell_.timeline.goTo(Screen::settingpanel); });
+    shell_.onTap(Titlepanel_["earnbtn"], [this] { economy_.earnCoins(); });
+    shell_.onTap(Titlepanel_["credit"], [this] { showCredits(true); });
+    shell_.onTap(Titlepanel_["creditsPage.close_btn"], [this] { showCredits(false); });
+}
+
+void TitleScreen::showCredits(bool shown) const {
+    Titlepanel_["creditsPage"].setVisible(shown);
+    coverVersion(shown);
+}
+
+} // namespace qm

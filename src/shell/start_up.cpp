@@ -1,0 +1,77 @@
+#include "shell/start_up.hpp"
+
+#include "platform/display/stage.hpp"
+#include "shell/screens/language_screen.hpp"
+#include "shell/screens/title_screen.hpp"
+
+namespace qm {
+namespace {
+
+struct Step {
+    Screen screen;
+    Duration length;
+    Screen next;
+};
+
+constexpr Step timedSteps[] = {
+    {Screen::declaration, 1500ms, Screen::adverts}, {Screen::adverts, 2000ms, Screen::ganalytics},
+    {Screen::ganalytics, 5200ms, Screen::admob},    {Screen::admob, 2000ms, Screen::promote},
+    {Screen::promote, 1500ms, Screen::coremob},     {Screen::coremob, 1000ms, Screen::preloader},
+};
+
+constexpr int logoEndFrame = 35;
+constexpr Duration pauseBeforeTitle = 700ms;
+constexpr int lastCountedLaunch = 5;
+
+} // namespace
+
+StartUp::StartUp(const ShellContext& shell) : shell_(shell), timers_(shell.host.stage) {
+    Timeline& timeline = shell.timeline;
+    timeline.onEnter(Screen::logo, [this] { showLogo(); });
+    timeline.onEnter(Screen::declaration, [this] { readSettings(); });
+    timeline.onEnter(Screen::promote, [this] { countLaunch(); });
+    timeline.onEnter(Screen::preloader, [this] { loadPackages(); });
+    for (const Step& step : timedSteps)
+        timeline.onEnter(step.screen, [this, step] {
+            timers_.after(step.length, [this, step] { shell_.timeline.goTo(step.next); });
+        });
+}
+
+void StartUp::begin() {
+    shell_.packages.loadMain(
+        [this] { shell_.timeline.start(shell_.host.stage.root().add(shell_.packages.getClass("GameShell"))); });
+}
+
+void StartUp::showLogo() {
+    const Clip logo = shell_.timeline["XOL"];
+    logo.onFrame(logoEndFrame, [this, logo] {
+        logo.stop();
+        shell_.timeline.goTo(Screen::declaration);
+    });
+    logo.gotoAndPlay(2);
+    shell_.timeline.prepare(Screen::declaration);
+    shell_.store.readBlocks();
+}
+
+void StartUp::readSettings() {
+    shell_.settings.read();
+    applySavedLanguage(shell_);
+    showVersion(shell_);
+}
+
+void StartUp::countLaunch() {
+    if (shell_.settings[key::SessionNumber] == lastCountedLaunch)
+        return;
+    shell_.settings.add(key::SessionNumber, 1);
+    shell_.settings.MainStorage();
+}
+
+void StartUp::loadPackages() {
+    shell_.packages.loadPanels([this] {
+        shell_.sounds.mainplaysound();
+        shell_.timeline.prepare(Screen::Title);
+        timers_.after(pauseBeforeTitle, [this] { shell_.timeline.goTo(Screen::Title); });
+    });
+}
+
+} // namespace qm
