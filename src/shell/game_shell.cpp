@@ -1,0 +1,49 @@
+#include "shell/game_shell.hpp"
+
+#include "shell/completion.hpp"
+
+namespace qm {
+
+GameShell::GameShell(Host& host) : host_(host) {
+    level_.onLeft = [this](RunningLevel::Left left) { levelLeft(left); };
+    startUp_.begin();
+}
+
+void GameShell::backKey() {
+    if (timeline_.screen() < Screen::Title)
+        return;
+    confirm_.hide();
+    exitPanel_.toggle();
+}
+
+void GameShell::shared_object(const LevelResult& result) {
+    SettingsRecord& settings = store_.settings;
+    recordCompletion(settings, result.level, result.starCount);
+    if (result.starCount != 0)
+        sounds_.Playsound1("congsound");
+
+    const Clip foodtxt = result.mcGameCong["foodtxt"];
+    foodtxt.setText(settings[key::foodcount]);
+    result.mcGameCong["txtCoins"].setText(settings[key::totalCoins]);
+    economy_.AchievementFun1(result.level, foodtxt);
+    settings.MainStorage();
+    CheckNetBeforeSave();
+}
+
+void GameShell::gotoNextLevel() {
+    const int next = level_.number() + 1;
+    level_.MainMenu();
+    levelPage_.GameLoadfun(next);
+}
+
+void GameShell::confirmWalkthrough(std::function<void()> yes) {
+    confirm_.ConfirmFun(ConfirmPopup::Question::walkthrough, std::move(yes));
+}
+
+void GameShell::levelLeft(RunningLevel::Left left) {
+    economy_.levelLeft();
+    if (left == RunningLevel::Left::duringPlay)
+        CheckNetBeforeSave();
+}
+
+} // namespace qm
