@@ -49,7 +49,6 @@ private:
     Symbol getClass(std::string_view name) override { return packages_.getClass(name); }
     void Playsound1(std::string_view name) override { sounds_.Playsound1(name); }
     void updateCoins() override { level_.updateCoins(); }
-    void SupFun() override {}
     void confirmWalkthrough(std::function<void()> yes) override;
     void openWalkthroughPage(int level) override { links_.openWalkthroughPage(level); }
     void displayIncentivizedAd() override {}

@@ -30,7 +30,9 @@ public:
     void reduceHint(Callback callback, int level) override { economy_.reduceHint(callback, level); }
 
     int skipPrice(int level) const override { return prices::puzzleSkip(level); }
-    bool isSkipPaid(int level, int puzzle) const override { return economy_.ledger().isSkipPaid(level, puzzle); }
+    bool isSkipPaid(int level, int puzzle) const override {
+        return economy_.ledger().isSkipPaid(level, puzzle);
+    }
     void deductSkipPuzzleCoins(int level, int puzzle, Callback callback) override {
         economy_.deductSkipPuzzleCoins(level, puzzle, callback);
     }
@@ -40,7 +42,9 @@ public:
     void skippuzzlefun(int level, int puzzle, Callback callback) override {
         economy_.skippuzzlefun(level, puzzle, callback);
     }
-    void deductSkiplevelkeys(Callback callback) override { economy_.deductSkiplevelkeys(std::move(callback)); }
+    void deductSkiplevelkeys(Callback callback) override {
+        economy_.deductSkiplevelkeys(std::move(callback));
+    }
     void walkthroughFun(int level) override { economy_.walkthroughFun(level); }
 
 private:

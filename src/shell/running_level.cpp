@@ -12,8 +12,8 @@ constexpr double levelStretch = 45;
 } // namespace
 
 RunningLevel::RunningLevel(const ShellContext& shell, LevelShell& rootAccess, LevelHelp& help)
-    : shell_(shell),
-      commonObj_{shell.host.stage, shell.host.audio, shell.packages.library(), rootAccess, help} {}
+    : shell_(shell), commonObj_{shell.host.stage, shell.host.audio, shell.packages.library(), rootAccess,
+                                help} {}
 
 std::optional<Record> RunningLevel::record() const {
     return loaded() ? std::optional(root_->record()) : std::nullopt;

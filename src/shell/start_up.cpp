@@ -38,8 +38,9 @@ StartUp::StartUp(const ShellContext& shell) : shell_(shell), timers_(shell.host.
 }
 
 void StartUp::begin() {
-    shell_.packages.loadMain(
-        [this] { shell_.timeline.start(shell_.host.stage.root().add(shell_.packages.getClass("GameShell"))); });
+    shell_.packages.loadMain([this] {
+        shell_.timeline.start(shell_.host.stage.root().add(shell_.packages.getClass("GameShell")));
+    });
 }
 
 void StartUp::showLogo() {

@@ -10,9 +10,9 @@ namespace qm {
 /// A game under test, with short ways to ask what a player sees and hears.
 class Game : public drive::Session {
 public:
-    using Session::Session;
+    explicit Game(drive::Setup setup = {}) : Session(withoutServices(std::move(setup))) {}
     /// A player who has completed the levels below this one.
-    explicit Game(int fromLevel) : Session({.fromLevel = fromLevel}) {}
+    explicit Game(int fromLevel) : Game(drive::Setup{.fromLevel = fromLevel}) {}
 
     std::string screen() { return device().screen(); }
     bool shows(std::string_view names) { return bool(drive::findVisible(device().stage().root(), names)); }
@@ -23,6 +23,12 @@ public:
     drive::Words linksOf(std::string_view script) { return textsOf(outputOf(script).links); }
 
 private:
+    /// Sign-in and adverts would lay screens of their own over those under test.
+    static drive::Setup withoutServices(drive::Setup setup) {
+        setup.options.services = false;
+        return setup;
+    }
+
     drive::Output outputOf(std::string_view script) {
         device().takeOutput();
         play(script);

@@ -55,7 +55,8 @@ TEST(RunningLevel, ItsSwitchesHoldAtOnceAndOutliveIt) {
 TEST(RunningLevel, TheWalkthroughOpensOnlyAfterAYes) {
     Game game(1);
     game.play("enter 1");
-    EXPECT_THAT(game.linksOf("tap walkthroughmc \n tap No_btn \n tap walkthroughmc \n back \n back"), IsEmpty());
+    EXPECT_THAT(game.linksOf("tap walkthroughmc \n tap No_btn \n tap walkthroughmc \n back \n back"),
+                IsEmpty());
     EXPECT_FALSE(game.shows("ConfirmMc"));
     EXPECT_THAT(game.linksOf("tap walkthroughmc \n tap yes_btn"), ElementsAre(EndsWith("level01.html")));
 }

@@ -84,8 +84,9 @@ TEST(Screens, PrivacyTurnsItsPagesAndReopensOnTheFirst) {
     Game game(1);
     game.play("until Title \n tap setting_mc \n tap pribtn \n press privacy.nxt \n release \n wait 400");
     EXPECT_FALSE(game.shows("privacy.nxt") || game.shows("privacy.prev"));
-    EXPECT_THAT(game.linksOf("wait 200 \n tap ct"),
-                ElementsAre(StartsWith("mailto:support@example.com?cc=team@example.com,levels@example.com,")));
+    EXPECT_THAT(
+        game.linksOf("wait 200 \n tap ct"),
+        ElementsAre(StartsWith("mailto:support@example.com?cc=team@example.com,levels@example.com,")));
 
     // Closed in the middle of a slide.
     game.play("tap prev \n press privacy.nxt \n release \n press cls \n release \n tap pribtn");

@@ -11,9 +11,8 @@ TEST(StartUp, KeepsToItsTimetable) {
     };
     constexpr double frame = 17;
     const double start = timeOf("declaration");
-    const std::pair<const char*, double> steps[] = {{"ganalytics", 3500}, {"admob", 8700},
-                                                    {"promote", 10700},   {"coremob", 12200},
-                                                    {"preloader", 13200}};
+    const std::pair<const char*, double> steps[] = {
+        {"ganalytics", 3500}, {"admob", 8700}, {"promote", 10700}, {"coremob", 12200}, {"preloader", 13200}};
     for (const auto& [label, time] : steps)
         EXPECT_NEAR(timeOf(label) - start, time, frame) << label;
 
