@@ -8,6 +8,7 @@ namespace qm {
 class Audio;
 class Files;
 class Network;
+class Record;
 class Stage;
 struct Options;
 
@@ -25,6 +26,8 @@ public:
     virtual void fail(const std::string& message) = 0;
     /// A line for whoever watches standard error.
     virtual void warn(const std::string& message) = 0;
+    /// Lets a host that watches the game see each analytics event, `{name, parameters}`, as it is logged.
+    virtual void eventLogged(const Record& /*event*/) {}
 };
 
 /// All that the game can reach of the world. The window supplies one; the driver supplies another.

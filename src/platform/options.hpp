@@ -69,4 +69,7 @@ struct Options {
     AdvertIds adverts;
 };
 
+/// Fills in the paths that were left empty. Throws `std::runtime_error` when there is no place for saves.
+void completePaths(Options& options);
+
 } // namespace qm

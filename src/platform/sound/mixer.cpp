@@ -1,0 +1,133 @@
+#include "platform/sound/mixer.hpp"
+
+#include <SDL.h>
+#include <SDL_mixer.h>
+
+#include <algorithm>
+#include <array>
+#include <vector>
+
+namespace qm {
+namespace {
+
+constexpr int sampleRate = 44100;
+constexpr int bufferSamples = 1024;
+constexpr int voiceCount = 16;
+constexpr std::size_t longestEffectBytes = 80'000; // about five seconds
+
+using Ogg = std::shared_ptr<const std::string>;
+
+SDL_RWops* reader(const Ogg& ogg) {
+    return SDL_RWFromConstMem(ogg->data(), static_cast<int>(ogg->size()));
+}
+
+int mixerVolume(double volume) {
+    return static_cast<int>(std::clamp(volume, 0.0, 1.0) * MIX_MAX_VOLUME);
+}
+
+class Silence final : public Audio {
+    Channel play(const Sound&, double, int) override { return 0; }
+    void stop(Channel) override {}
+    void stopAll() override {}
+};
+
+class Mixer final : public Audio {
+public:
+    Mixer() { Mix_AllocateChannels(voiceCount); }
+    Mixer(const Mixer&) = delete;
+    Mixer& operator=(const Mixer&) = delete;
+
+    ~Mixer() override {
+        stopAll();
+        effects_.clear();
+        Mix_CloseAudio();
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    }
+
+    Channel play(const Sound& sound, double volume, int times) override {
+        if (!sound || times < 1)
+            return 0;
+        ++latest_;
+        if (sound.ogg->size() > longestEffectBytes)
+            playTune(sound.ogg, volume, times);
+        else
+            playEffect(sound.ogg, volume, times);
+        return latest_;
+    }
+
+    void stop(Channel channel) override {
+        if (channel == 0)
+            return;
+        if (channel == tune_.channel)
+            stopTune();
+        for (int voice = 0; voice < voiceCount; ++voice)
+            if (voices_[voice] == channel)
+                Mix_HaltChannel(voice);
+    }
+
+    void stopAll() override {
+        stopTune();
+        Mix_HaltChannel(-1);
+    }
+
+private:
+    struct Effect {
+        std::weak_ptr<const std::string> ogg;
+        std::shared_ptr<Mix_Chunk> samples;
+    };
+
+    struct Tune {
+        Channel channel = 0;
+        Ogg ogg; ///< the stream reads from it
+        std::shared_ptr<Mix_Music> stream;
+    };
+
+    void playTune(const Ogg& ogg, double volume, int times) {
+        stopTune();
+        tune_ = {latest_, ogg, {Mix_LoadMUS_RW(reader(ogg), SDL_TRUE), Mix_FreeMusic}};
+        Mix_VolumeMusic(mixerVolume(volume));
+        Mix_PlayMusic(tune_.stream.get(), times == forever ? -1 : times);
+    }
+
+    void stopTune() {
+        tune_.stream.reset();
+        tune_ = {};
+    }
+
+    void playEffect(const Ogg& ogg, double volume, int times) {
+        const int voice = Mix_GroupAvailable(-1);
+        if (voice < 0)
+            return;
+        voices_[voice] = latest_;
+        Mix_Volume(voice, mixerVolume(volume));
+        Mix_PlayChannel(voice, decoded(ogg), times == forever ? -1 : times - 1);
+    }
+
+    Mix_Chunk* decoded(const Ogg& ogg) {
+        std::erase_if(effects_, [](const Effect& effect) { return effect.ogg.expired(); });
+        for (const Effect& effect : effects_)
+            if (effect.ogg.lock() == ogg)
+                return effect.samples.get();
+        effects_.push_back({ogg, {Mix_LoadWAV_RW(reader(ogg), SDL_TRUE), Mix_FreeChunk}});
+        return effects_.back().samples.get();
+    }
+
+    Channel latest_ = 0;
+    std::array<Channel, voiceCount> voices_{};
+    std::vector<Effect> effects_;
+    Tune tune_;
+};
+
+} // namespace
+
+std::unique_ptr<Audio> openMixer() {
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0)
+        return std::make_unique<Silence>();
+    // Leaving any change of format to SDL spares the effects a resampling when they are first played.
+    if (Mix_OpenAudioDevice(sampleRate, MIX_DEFAULT_FORMAT, 2, bufferSamples, nullptr, 0) == 0)
+        return std::make_unique<Mixer>();
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    return std::make_unique<Silence>();
+}
+
+} // namespace qm

@@ -1,0 +1,148 @@
+#include "platform/window/window.hpp"
+
+#include "platform/display/renderer.hpp"
+
+#include <SDL.h>
+
+#include <cstdlib>
+#include <stdexcept>
+#include <string_view>
+
+namespace qm {
+namespace {
+
+constexpr int smallestWidth = 320;
+constexpr int smallestHeight = 180;
+
+[[noreturn]] void giveUp(const std::string& reason) {
+    const std::string message = "cannot open a window: " + reason;
+    SDL_Quit();
+    throw std::runtime_error(message);
+}
+
+void startVideo() {
+    SDL_SetHint(SDL_HINT_APP_NAME, "Quillmoor");
+    SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
+    SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+    // Losing the focus must not deactivate the game, and minimising does.
+    SDL_SetHint(SDL_HINT_VIDEO_MINIMIZE_ON_FOCUS_LOSS, "0");
+    // A drag that leaves the window is cancelled, not followed.
+    SDL_SetHint(SDL_HINT_MOUSE_AUTO_CAPTURE, "0");
+    if (SDL_Init(SDL_INIT_VIDEO) != 0)
+        giveUp(SDL_GetError());
+
+    // Without a display SDL falls back on drivers that show nothing.
+    const std::string_view driver = SDL_GetCurrentVideoDriver();
+    if ((driver == "offscreen" || driver == "dummy") && !std::getenv("SDL_VIDEODRIVER"))
+        giveUp("there is no display");
+    // X11 takes the pixels through shared memory. OpenGL would only add a copy, and without a GPU a slow one.
+    if (driver == "x11")
+        SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+}
+
+} // namespace
+
+Window::Window(bool fullscreen) {
+    startVideo();
+    const Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI |
+                         (fullscreen ? Uint32{SDL_WINDOW_FULLSCREEN_DESKTOP} : 0);
+    window_ = SDL_CreateWindow("Quillmoor", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                               static_cast<int>(stageWidth), static_cast<int>(stageHeight), flags);
+    if (!window_ || !SDL_GetWindowSurface(window_))
+        giveUp(SDL_GetError());
+    SDL_SetWindowMinimumSize(window_, smallestWidth, smallestHeight);
+    SDL_StopTextInput();
+    hand_ = SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_HAND);
+}
+
+Window::~Window() {
+    SDL_FreeCursor(hand_);
+    SDL_DestroyWindow(window_);
+    SDL_Quit();
+}
+
+void Window::await(Duration longest) {
+    if (longest > 0ms)
+        SDL_WaitEventTimeout(nullptr, static_cast<int>(longest.count()));
+}
+
+std::optional<WindowEvent> Window::nextEvent() {
+    for (SDL_Event event; SDL_PollEvent(&event);)
+        if (const auto translated = translate(event))
+            return translated;
+    return std::nullopt;
+}
+
+// SDL reports the first finger on a touch screen as the mouse.
+std::optional<WindowEvent> Window::translate(const SDL_Event& event) {
+    switch (event.type) {
+    case SDL_MOUSEMOTION: return WindowEvent{WindowEvent::move, onStage(event.motion.x, event.motion.y)};
+    case SDL_MOUSEBUTTONDOWN:
+    case SDL_MOUSEBUTTONUP:
+        if (event.button.button != SDL_BUTTON_LEFT)
+            return std::nullopt;
+        return WindowEvent{event.button.state == SDL_PRESSED ? WindowEvent::press : WindowEvent::release,
+                           onStage(event.button.x, event.button.y)};
+    case SDL_KEYDOWN:
+        if (const SDL_Keycode key = event.key.keysym.sym;
+            event.key.repeat || (key != SDLK_ESCAPE && key != SDLK_AC_BACK))
+            return std::nullopt;
+        return WindowEvent{WindowEvent::backKey};
+    case SDL_APP_WILLENTERBACKGROUND: return WindowEvent{WindowEvent::hidden};
+    case SDL_APP_DIDENTERFOREGROUND: return WindowEvent{WindowEvent::shown};
+    case SDL_QUIT: return WindowEvent{WindowEvent::close};
+    case SDL_WINDOWEVENT: break;
+    default: return std::nullopt;
+    }
+
+    switch (event.window.event) {
+    case SDL_WINDOWEVENT_LEAVE: return WindowEvent{WindowEvent::pointerLeft};
+    case SDL_WINDOWEVENT_MINIMIZED: return WindowEvent{WindowEvent::hidden};
+    case SDL_WINDOWEVENT_RESTORED:
+    case SDL_WINDOWEVENT_MAXIMIZED: return WindowEvent{WindowEvent::shown};
+    case SDL_WINDOWEVENT_EXPOSED:
+    case SDL_WINDOWEVENT_SIZE_CHANGED: blank_ = true; return std::nullopt;
+    default: return std::nullopt;
+    }
+}
+
+Point Window::onStage(int x, int y) const {
+    int width = 1;
+    int height = 1;
+    SDL_GetWindowSize(window_, &width, &height);
+    return {x * stageWidth / width, y * stageHeight / height};
+}
+
+void Window::fit(Renderer& renderer) {
+    const SDL_Surface* surface = SDL_GetWindowSurface(window_);
+    if (surface && (surface->w != renderer.width() || surface->h != renderer.height()))
+        renderer.resize(surface->w, surface->h);
+}
+
+void Window::present(const Renderer& renderer, Rect box) {
+    SDL_Surface* surface = SDL_GetWindowSurface(window_);
+    if (!surface || surface->w != renderer.width() || surface->h != renderer.height())
+        return;
+    const Rect whole{0, 0, static_cast<double>(surface->w), static_cast<double>(surface->h)};
+    box = blank_ ? whole : box.roundedOut().intersected(whole);
+    blank_ = false;
+    if (box.empty())
+        return;
+
+    const SDL_Rect area{static_cast<int>(box.x), static_cast<int>(box.y), static_cast<int>(box.width),
+                        static_cast<int>(box.height)};
+    const std::uint32_t* from = renderer.pixels().data() + area.y * surface->w + area.x;
+    auto* to = static_cast<std::byte*>(surface->pixels) + area.y * surface->pitch +
+               area.x * surface->format->BytesPerPixel;
+    SDL_ConvertPixels(area.w, area.h, SDL_PIXELFORMAT_XRGB8888, from, surface->w * int{sizeof *from},
+                      surface->format->format, to, surface->pitch);
+    SDL_UpdateWindowSurfaceRects(window_, &area, 1);
+}
+
+void Window::showHand(bool shown) {
+    if (shown != handShown_)
+        SDL_SetCursor(shown ? hand_ : SDL_GetDefaultCursor());
+    handShown_ = shown;
+}
+
+} // namespace qm

@@ -1,0 +1,53 @@
+#pragma once
+
+#include "platform/display/geometry.hpp"
+#include "platform/time/clock.hpp"
+
+#include <optional>
+
+struct SDL_Cursor;
+struct SDL_Window;
+union SDL_Event;
+
+namespace qm {
+
+class Renderer;
+
+struct WindowEvent {
+    enum Kind { move, press, release, pointerLeft, backKey, hidden, shown, close };
+
+    Kind kind;
+    Point position; ///< of the pointer, on the stage
+};
+
+/// The game's window: its pixels, its cursor, and what the player and the system do to it.
+/// SIGTERM and SIGINT arrive as `close`.
+class Window {
+public:
+    /// Throws `std::runtime_error` when there is no display.
+    explicit Window(bool fullscreen);
+    ~Window();
+    Window(const Window&) = delete;
+    Window& operator=(const Window&) = delete;
+
+    /// Sleeps until there is an event, or for `longest`.
+    void await(Duration longest);
+    std::optional<WindowEvent> nextEvent();
+
+    /// Gives the renderer the window's size in pixels.
+    void fit(Renderer& renderer);
+    /// Puts that box of the renderer's picture on the screen; all of it if the window has lost its own.
+    void present(const Renderer& renderer, Rect box);
+    void showHand(bool shown);
+
+private:
+    std::optional<WindowEvent> translate(const SDL_Event& event);
+    Point onStage(int x, int y) const;
+
+    SDL_Window* window_ = nullptr;
+    SDL_Cursor* hand_ = nullptr;
+    bool handShown_ = false;
+    bool blank_ = true;
+};
+
+} // namespace qm
