@@ -35,7 +35,8 @@ void addPublishersOptions(CLI::App& app, Options& options) {
     add("--photos-link", options.links.photos, "The maker on a photo network");
     add("--messages-link", options.links.messages, "The maker on a short-message network");
     add("--chat-link", options.links.chat, "A chat with the maker");
-    add("--walkthroughs", options.links.walkthroughs, "The folder of level01.html and so on [the game's own]");
+    add("--walkthroughs", options.links.walkthroughs,
+        "The folder of level01.html and so on [the game's own]");
     add("--mail-to", options.mail.to, "Who gets the feedback mail");
     add("--mail-copies", options.mail.copies, "Who gets copies of it");
 

@@ -51,8 +51,9 @@ public:
 class Desktop {
 public:
     Desktop(const Options& options, Files& storage, const Launcher& launch)
-        : window_(options.fullscreen), packages_(options.packages),
-          host_{stage_, *audio_, storage, packages_, network_, system_, options} {
+        : window_(options.fullscreen),
+          packages_(options.packages), host_{stage_,   *audio_, storage, packages_,
+                                             network_, system_, options} {
         stage_.run([&] { application_ = launch(host_); });
     }
 
