@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/display/geometry.hpp"
+
 namespace qm {
 
 enum class Easing {
@@ -26,7 +28,11 @@ constexpr double ease(Easing easing, double t) {
 }
 
 constexpr double mix(double from, double to, double share) {
-    return from * (1 - share) + to * share;
+    return share == 1 ? to : from + (to - from) * share;
+}
+
+constexpr Point mix(Point from, Point to, double share) {
+    return {mix(from.x, to.x, share), mix(from.y, to.y, share)};
 }
 
 } // namespace qm

@@ -1,0 +1,198 @@
+#include "platform/display/renderer.hpp"
+
+#include "platform/display/stage.hpp"
+#include "platform/paint/display_list.hpp"
+#include "platform/paint/raster_cache.hpp"
+#include "platform/text/text_layout.hpp"
+
+#include <algorithm>
+#include <stdexcept>
+#include <utility>
+
+namespace qm {
+namespace {
+
+/// The cache holds as many pixels as this many screens.
+constexpr std::size_t cachedScreens = 15;
+
+constexpr std::uint32_t background = 0x0d0a1c;
+
+/// A sprite as it was painted.
+struct Layer {
+    std::shared_ptr<const Raster> raster;
+    Matrix placement;
+    double alpha = 1;
+    std::vector<Polygon> masks;
+    Rect box; ///< the pixels that it can touch
+
+    bool operator==(const Layer&) const = default;
+};
+
+Layer layerOf(Sprite& sprite, std::shared_ptr<const Raster> raster, const Rect& screen) {
+    Rect box = sprite.placement(sprite.aligned() ? raster->box : raster->box.grown(1)).intersected(screen);
+    for (const Polygon& mask : sprite.masks)
+        box = box.intersected(mask.bounds());
+    return {std::move(raster), sprite.placement, sprite.alpha, std::move(sprite.masks), box.roundedOut()};
+}
+
+/// The boxes of the layers that are not in both lists, in the same order.
+std::vector<Rect> differences(const std::vector<Layer>& before, const std::vector<Layer>& after) {
+    std::vector<Rect> boxes;
+    auto unmatched = before.begin();
+    const auto giveUpTo = [&](auto end) {
+        for (; unmatched != end; ++unmatched)
+            boxes.push_back(unmatched->box);
+    };
+    for (const Layer& layer : after) {
+        const auto same = std::find(unmatched, before.end(), layer);
+        if (same == before.end()) {
+            boxes.push_back(layer.box);
+            continue;
+        }
+        giveUpTo(same);
+        ++unmatched;
+    }
+    giveUpTo(before.end());
+    return boxes;
+}
+
+/// Joins boxes that overlap, so that no pixel is painted twice.
+std::vector<Rect> joined(const std::vector<Rect>& boxes) {
+    std::vector<Rect> apart;
+    for (Rect box : boxes) {
+        const auto touches = [&](const Rect& other) { return other.overlaps(box); };
+        for (auto other = std::ranges::find_if(apart, touches); other != apart.end();
+             other = std::ranges::find_if(apart, touches)) {
+            box = box.united(*other);
+            apart.erase(other);
+        }
+        if (!box.empty())
+            apart.push_back(box);
+    }
+    return apart;
+}
+
+void paintLayer(cairo_t* canvas, const Layer& layer, const Rect& damage) {
+    const Rect box = layer.box.intersected(damage);
+    if (box.empty())
+        return;
+    cairo_save(canvas);
+    cairo_rectangle(canvas, box.x, box.y, box.width, box.height);
+    cairo_clip(canvas);
+    for (const Polygon& mask : layer.masks) {
+        for (const Point corner : mask.corners)
+            cairo_line_to(canvas, corner.x, corner.y);
+        cairo_clip(canvas);
+    }
+    applyMatrix(canvas, layer.placement);
+    cairo_set_source_surface(canvas, layer.raster->surface.get(), layer.raster->box.x, layer.raster->box.y);
+    cairo_pattern_set_filter(cairo_get_source(canvas), CAIRO_FILTER_BILINEAR);
+    cairo_paint_with_alpha(canvas, layer.alpha);
+    cairo_restore(canvas);
+}
+
+void findUnfitTexts(const Node& node, std::vector<std::string>& found) {
+    if (!node.visible)
+        return;
+    if (const auto& style = node.definition.text) {
+        const std::string words = node.text();
+        const TextLayout layout(words, *style, languageOf(node));
+        if (!words.empty() && (!layout.fits() || layout.lacksGlyphs()))
+            found.push_back(node.path() + (layout.fits() ? " lacks a glyph in " : " overflows in ") +
+                            std::string(node.stage.language->code) + ": \"" + words + '"');
+    }
+    for (const auto& child : node.children)
+        findUnfitTexts(*child, found);
+}
+
+} // namespace
+
+struct Renderer::Parts {
+    Rect screen;
+    Surface surface;
+    RasterCache cache;
+    std::vector<Layer> layers;
+    std::optional<std::uint64_t> paintedRevision; ///< nothing: the picture is still blank
+
+    std::vector<Layer> layersOf(const StageState& stage) {
+        std::vector<Sprite> sprites = displayList(stage, screen);
+        std::vector<const Picture*> pictures;
+        pictures.reserve(sprites.size());
+        for (const Sprite& sprite : sprites)
+            pictures.push_back(&sprite.picture);
+        auto rasters = cache.fetch(pictures);
+
+        std::vector<Layer> fresh;
+        for (std::size_t i = 0; i < sprites.size(); ++i)
+            fresh.push_back(layerOf(sprites[i], std::move(rasters[i]), screen));
+        return fresh;
+    }
+
+    Rect repaint(const StageState& stage) {
+        const auto before = std::exchange(layers, layersOf(stage));
+        const auto damage = paintedRevision ? joined(differences(before, layers)) : std::vector{screen};
+        paintedRevision = stage.revision;
+
+        const Canvas canvas(cairo_create(surface.get()));
+        Rect painted;
+        for (const Rect& box : damage) {
+            setColour(canvas.get(), background);
+            cairo_rectangle(canvas.get(), box.x, box.y, box.width, box.height);
+            cairo_fill(canvas.get());
+            for (const Layer& layer : layers)
+                paintLayer(canvas.get(), layer, box);
+            painted = painted.united(box);
+        }
+        return painted;
+    }
+};
+
+Renderer::Renderer(int width, int height) : parts_(std::make_unique<Parts>()) {
+    resize(width, height);
+}
+
+Renderer::~Renderer() = default;
+
+void Renderer::resize(int width, int height) {
+    parts_->screen = {0, 0, double(std::max(width, 1)), double(std::max(height, 1))};
+    parts_->surface = makeSurface(parts_->screen.width, parts_->screen.height);
+    parts_->cache.setBudget(cachedScreens * pixels().size_bytes());
+    parts_->paintedRevision.reset();
+}
+
+int Renderer::width() const {
+    return static_cast<int>(parts_->screen.width);
+}
+
+int Renderer::height() const {
+    return static_cast<int>(parts_->screen.height);
+}
+
+Rect Renderer::paint(Stage& stage) {
+    StageState& state = stage.state();
+    const Rect painted = parts_->paintedRevision == state.revision ? Rect{} : parts_->repaint(state);
+    if (!state.wishes.empty())
+        parts_->cache.prepare(picturesFor(std::exchange(state.wishes, {}), parts_->screen));
+    return painted;
+}
+
+void Renderer::finishPreparing() {
+    parts_->cache.finishPreparing();
+}
+
+std::span<const std::uint32_t> Renderer::pixels() const {
+    return pixelsOf(parts_->surface);
+}
+
+void Renderer::writePng(const std::filesystem::path& file) const {
+    if (cairo_surface_write_to_png(parts_->surface.get(), file.c_str()) != CAIRO_STATUS_SUCCESS)
+        throw std::runtime_error("cannot write " + file.string());
+}
+
+std::vector<std::string> unfitTexts(const Stage& stage) {
+    std::vector<std::string> found;
+    findUnfitTexts(*stage.state().root, found);
+    return found;
+}
+
+} // namespace qm

@@ -1,0 +1,197 @@
+#include "platform/paint/display_list.hpp"
+
+#include <algorithm>
+#include <cmath>
+
+namespace qm {
+namespace {
+
+constexpr double pressedButtonScale = 0.94;
+constexpr double faintestAlpha = 1.0 / 255;
+
+/// A clip may swell by this much before it is rasterised larger.
+constexpr double tolerableSwelling = 1.3;
+constexpr double mostMagnification = 4;
+
+/// No raster holds more pixels than this many screens, or has a longer side than this.
+constexpr double mostScreens = 5;
+constexpr double longestSide = 16384;
+
+Matrix linearPart(const Matrix& m) {
+    return {m.a, m.b, m.c, m.d, 0, 0};
+}
+
+Matrix stageToScreen(const Rect& screen) {
+    return Matrix::scaling(screen.width / stageWidth, screen.height / stageHeight);
+}
+
+double magnificationFor(Point scale) {
+    const double largest = std::max(std::abs(scale.x), std::abs(scale.y));
+    return largest > tolerableSwelling ? std::min(std::ceil(largest * 2) / 2, mostMagnification) : 1;
+}
+
+/// What an element adds to the map under which its art is rasterised. Motion is left out, so that one
+/// raster serves every frame; only art that grows is drawn larger.
+Matrix restingMap(const Definition& art, Point scaleByCode = {1, 1}) {
+    double magnification = 1;
+    for (const Key& key : art.keys)
+        magnification = std::max(magnification, magnificationFor(key.pose.scale));
+    magnification *= magnificationFor(scaleByCode);
+    return linearPart(art.transform) * Matrix::scaling(magnification, magnification);
+}
+
+Matrix restingMapOnScreen(const Node& node, const Rect& screen) {
+    const Matrix outer = node.parent ? restingMapOnScreen(*node.parent, screen) : stageToScreen(screen);
+    return outer * restingMap(node.definition, node.posed.scale);
+}
+
+Picture withinLimits(Picture picture, const Rect& screen) {
+    const Rect box = picture.map(picture.bounds());
+    const double shrink = std::min(std::sqrt(mostScreens * screen.width * screen.height / (box.width * box.height)),
+                                   longestSide / std::max(box.width, box.height));
+    if (shrink < 1)
+        picture.map = picture.map * Matrix::scaling(shrink, shrink);
+    return picture;
+}
+
+/// A raster that is neither turned nor scaled is put on whole pixels, where it stays sharp.
+Matrix snapped(const Matrix& m) {
+    constexpr double tolerance = 2e-4;
+    const double deviation = std::max({std::abs(m.a - 1), std::abs(m.b), std::abs(m.c), std::abs(m.d - 1)});
+    return deviation < tolerance ? Matrix::translation({std::round(m.e), std::round(m.f)}) : m;
+}
+
+class Lister {
+public:
+    Lister(const StageState& stage, const Rect& screen) : stage_(stage), screen_(screen) {}
+
+    std::vector<Sprite> list() && {
+        add(*stage_.root, {.toScreen = stageToScreen(screen_), .resting = stageToScreen(screen_)});
+        const auto backdrop = std::find_if(sprites_.rbegin(), sprites_.rend(), [&](const Sprite& sprite) {
+            return hidesAllBelow(sprite);
+        });
+        if (backdrop != sprites_.rend())
+            sprites_.erase(sprites_.begin(), std::prev(backdrop.base()));
+        return std::move(sprites_);
+    }
+
+private:
+    struct Setting {
+        Matrix toScreen;
+        Matrix resting;
+        double alpha = 1;
+        std::vector<Polygon> masks;
+    };
+
+    void add(const Node& node, Setting setting) {
+        const Definition& art = node.definition;
+        setting.alpha *= node.keyed.alpha * node.posed.alpha;
+        setting.toScreen = setting.toScreen * node.toParent() * dip(node);
+        setting.resting = setting.resting * restingMap(art, node.posed.scale);
+        if (!node.visible || setting.alpha < faintestAlpha || !setting.toScreen.invertible())
+            return;
+        if (!art.mask.empty())
+            setting.masks.push_back(setting.toScreen(art.mask));
+
+        const std::size_t first = sprites_.size();
+        if (const Drawing* drawing = node.package->drawingOf(art))
+            place({.package = node.package, .drawing = drawing}, setting);
+        if (std::string words = art.text ? node.text() : ""; !words.empty())
+            place({.package = node.package, .style = &*art.text, .words = std::move(words), .language = &languageOf(node)}, setting);
+        for (const auto& child : node.children)
+            add(*child, setting);
+        if (node.glow)
+            addGlow(first, *node.glow);
+    }
+
+    Matrix dip(const Node& node) const {
+        if (!stage_.pointer.holdsDown(node))
+            return {};
+        return Pose{.scale = {pressedButtonScale, pressedButtonScale}}.about(node.boundsUnder({}).centre());
+    }
+
+    void place(Picture picture, const Setting& setting) {
+        Rect seen = setting.toScreen(picture.bounds()).intersected(screen_);
+        for (const Polygon& mask : setting.masks)
+            seen = seen.intersected(mask.bounds());
+        if (seen.empty())
+            return;
+        picture.map = setting.resting;
+        picture = withinLimits(std::move(picture), screen_);
+        if (!picture.map.invertible())
+            return;
+        const Matrix placement = snapped(setting.toScreen * picture.map.inverted());
+        sprites_.push_back({std::move(picture), placement, setting.alpha, setting.masks});
+    }
+
+    /// Lights the sprites from `first` on: an outer glow lies under them all, an inner one over them.
+    void addGlow(std::size_t first, Glow glow) {
+        glow.blur *= screen_.height / stageHeight;
+        const auto lit = sprites_.begin() + static_cast<std::ptrdiff_t>(first);
+        std::vector<Sprite> lights(lit, sprites_.end());
+        for (Sprite& light : lights)
+            light.picture.glow = glow;
+        sprites_.insert(glow.inner ? sprites_.end() : lit, lights.begin(), lights.end());
+    }
+
+    bool hidesAllBelow(const Sprite& sprite) const {
+        const Picture& picture = sprite.picture;
+        const Matrix toScreen = sprite.placement * picture.map;
+        return picture.drawing && picture.drawing->coversStage && !picture.glow && sprite.alpha == 1 &&
+               sprite.masks.empty() && toScreen.b == 0 && toScreen.c == 0 &&
+               toScreen(Rect{0, 0, stageWidth, stageHeight}).grown(0.01).intersected(screen_) == screen_;
+    }
+
+    const StageState& stage_;
+    Rect screen_;
+    std::vector<Sprite> sprites_;
+};
+
+struct Forecast {
+    std::shared_ptr<const PackageContent> package;
+    Rect screen;
+    std::vector<Picture>& pictures;
+
+    /// `frame` is that of the timeline that the children follow, where it is known. With `newOnly`,
+    /// what every frame holds is passed over.
+    void add(const Definition& art, const Matrix& resting, std::optional<int> frame, bool newOnly) const {
+        if (const Drawing* drawing = package->drawingOf(art); drawing && !newOnly)
+            pictures.push_back(withinLimits({.package = package, .drawing = drawing, .map = resting}, screen));
+        for (const Definition& child : art.children)
+            if (!frame || child.shownAt(*frame)) {
+                const bool inEveryFrame = newOnly && child.shown.empty();
+                if (!(inEveryFrame && child.hasTimeline()))
+                    add(child, resting * restingMap(child), child.hasTimeline() ? std::nullopt : frame, inEveryFrame);
+            }
+    }
+};
+
+} // namespace
+
+std::vector<Sprite> displayList(const StageState& stage, const Rect& screen) {
+    return Lister(stage, screen).list();
+}
+
+std::vector<Picture> picturesFor(const std::vector<Wish>& wishes, const Rect& screen) {
+    std::vector<Picture> pictures;
+    for (const Wish& wish : wishes) {
+        const auto node = wish.clip.live();
+        if (!node)
+            continue;
+        const bool timed = node->definition.hasTimeline();
+        Forecast{node->package, screen, pictures}.add(node->definition, restingMapOnScreen(*node, screen),
+                                                      timed ? std::optional(wish.frame) : std::nullopt,
+                                                      timed && node->onScreen());
+    }
+    return pictures;
+}
+
+const Language& languageOf(const Node& field) {
+    const Language* fixed = field.definition.text ? findLanguage(field.definition.text->language) : nullptr;
+    if (fixed)
+        return *fixed;
+    // Figures and names keep their place when the game is played from right to left.
+    return field.textKey.empty() && field.stage.language->rightToLeft ? languages.front() : *field.stage.language;
+}
+
+} // namespace qm

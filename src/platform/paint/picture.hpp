@@ -1,0 +1,27 @@
+#pragma once
+
+#include "platform/package/definition.hpp"
+#include "platform/paint/surface.hpp"
+
+namespace qm {
+
+/// Something to rasterise: a drawing or a text, or the glow of one, under a linear map.
+struct Picture {
+    std::shared_ptr<const PackageContent> package; ///< keeps `drawing` and `style` alive
+    const Drawing* drawing = nullptr;
+    const TextStyle* style = nullptr;
+    std::string words;
+    const Language* language = nullptr;
+    Matrix map; ///< from its own coordinates to its raster's pixels
+    std::optional<Glow> glow;
+
+    /// In its own coordinates.
+    Rect bounds() const { return drawing ? drawing->bounds : style->box; }
+    /// Equal for pictures that come out alike.
+    std::size_t key() const;
+    /// About how much memory its raster takes.
+    std::size_t bytes() const;
+    Raster rasterise() const;
+};
+
+} // namespace qm

@@ -1,0 +1,54 @@
+#pragma once
+
+#include "platform/display/geometry.hpp"
+
+#include <cairo.h>
+
+#include <cstdint>
+#include <memory>
+#include <span>
+
+namespace qm {
+
+template <auto Free>
+struct FreeWith {
+    void operator()(auto* object) const { Free(object); }
+};
+
+/// Owns an object of a C library.
+template <typename Object, auto Free>
+using Owned = std::unique_ptr<Object, FreeWith<Free>>;
+
+using Surface = Owned<cairo_surface_t, cairo_surface_destroy>;
+using Canvas = Owned<cairo_t, cairo_destroy>;
+
+inline Surface makeSurface(double width, double height, cairo_format_t format = CAIRO_FORMAT_ARGB32) {
+    return Surface(cairo_image_surface_create(format, static_cast<int>(width), static_cast<int>(height)));
+}
+
+/// The premultiplied 0xAARRGGBB values, row by row. After writing to them, mark the surface dirty.
+inline std::span<std::uint32_t> pixelsOf(const Surface& surface) {
+    cairo_surface_flush(surface.get());
+    const auto count = static_cast<std::size_t>(cairo_image_surface_get_width(surface.get())) *
+                       static_cast<std::size_t>(cairo_image_surface_get_height(surface.get()));
+    return {reinterpret_cast<std::uint32_t*>(cairo_image_surface_get_data(surface.get())), count};
+}
+
+inline void applyMatrix(cairo_t* canvas, const Matrix& m) {
+    const cairo_matrix_t matrix{m.a, m.b, m.c, m.d, m.e, m.f};
+    cairo_transform(canvas, &matrix);
+}
+
+inline void setColour(cairo_t* canvas, std::uint32_t rgb, double alpha = 1) {
+    cairo_set_source_rgba(canvas, (rgb >> 16 & 0xff) / 255.0, (rgb >> 8 & 0xff) / 255.0, (rgb & 0xff) / 255.0, alpha);
+}
+
+/// Pixels, and where they lie in the space that they were drawn in.
+struct Raster {
+    Surface surface;
+    Rect box;
+
+    explicit Raster(const Rect& round) : box(round.roundedOut()) { surface = makeSurface(box.width, box.height); }
+};
+
+} // namespace qm

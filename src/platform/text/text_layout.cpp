@@ -1,0 +1,133 @@
+#include "platform/text/text_layout.hpp"
+
+#include <pango/pangocairo.h>
+
+#include <algorithm>
+
+namespace qm {
+namespace {
+
+constexpr int smallestPercent = 60;
+constexpr int percentStep = 5;
+
+/// Lines are set by these shares of the type size, not by the fonts' own metrics, which differ so much
+/// between scripts that no one box would suit them all.
+constexpr double baselineBelowMiddle = 0.34;
+constexpr double lineHeight = 1.05;
+
+double linePitch(const Language& language) {
+    const bool stacksMarks = language.code == "ar" || language.code == "hi" || language.code == "th";
+    return stacksMarks ? 1.45 : 1.25;
+}
+
+/// The same character is drawn differently in each of these languages.
+std::string_view ideographRegion(const Language& language) {
+    return language.code == "ja" ? "JP" : language.code == "ko" ? "KR" : language.code == "zh-TW" ? "TC" : "SC";
+}
+
+std::string families(const TextStyle& style, const Language& language) {
+    return style.family + ",Noto Serif,Noto Naskh Arabic,Noto Serif Devanagari,Noto Serif Thai,Noto Serif CJK " +
+           std::string(ideographRegion(language));
+}
+
+/// Where the left end of a line lies in the room that the line leaves: 0 at the left, 1 at the right.
+double alignment(TextAnchor anchor, const Language& language) {
+    if (anchor == TextAnchor::middle)
+        return 0.5;
+    return (anchor == TextAnchor::end) != language.rightToLeft ? 1 : 0;
+}
+
+} // namespace
+
+TextLayout::TextLayout(const std::string& words, const TextStyle& style, const Language& language)
+    : style_(style), language_(language) {
+    const Owned<PangoContext, g_object_unref> context(pango_font_map_create_context(pango_cairo_font_map_get_default()));
+    const Owned<cairo_font_options_t, cairo_font_options_destroy> options(cairo_font_options_create());
+    cairo_font_options_set_hint_style(options.get(), CAIRO_HINT_STYLE_NONE);
+    cairo_font_options_set_hint_metrics(options.get(), CAIRO_HINT_METRICS_OFF);
+    pango_cairo_context_set_font_options(context.get(), options.get());
+    pango_context_set_round_glyph_positions(context.get(), FALSE);
+    pango_context_set_language(context.get(), pango_language_from_string(std::string(language.code).c_str()));
+
+    layout_.reset(pango_layout_new(context.get()));
+    const Owned<gchar, g_free> valid(g_utf8_make_valid(words.c_str(), -1));
+    pango_layout_set_text(layout_.get(), valid.get(), -1);
+    pango_layout_set_width(layout_.get(), pango_units_from_double(style.box.width));
+    pango_layout_set_wrap(layout_.get(), PANGO_WRAP_WORD);
+
+    for (int percent = 100; percent >= smallestPercent; percent -= percentStep) {
+        setSize(style.size * percent / 100);
+        if (fits())
+            break;
+    }
+}
+
+void TextLayout::setSize(double size) {
+    size_ = size;
+    const Owned<PangoFontDescription, pango_font_description_free> font(pango_font_description_new());
+    pango_font_description_set_family(font.get(), families(style_, language_).c_str());
+    pango_font_description_set_weight(font.get(), style_.bold ? PANGO_WEIGHT_BOLD : PANGO_WEIGHT_NORMAL);
+    pango_font_description_set_style(font.get(), style_.italic ? PANGO_STYLE_ITALIC : PANGO_STYLE_NORMAL);
+    pango_font_description_set_absolute_size(font.get(), size * PANGO_SCALE);
+    pango_layout_set_font_description(layout_.get(), font.get());
+}
+
+std::vector<TextLayout::Line> TextLayout::lines() const {
+    const int count = pango_layout_get_line_count(layout_.get());
+    const double pitch = linePitch(language_) * size_;
+    const double firstBaseline = style_.box.centre().y - pitch * (count - 1) / 2 + baselineBelowMiddle * size_;
+
+    std::vector<Line> placed;
+    for (int i = 0; i < count; ++i) {
+        PangoLayoutLine* line = pango_layout_get_line_readonly(layout_.get(), i);
+        PangoRectangle ink;
+        PangoRectangle logical;
+        pango_layout_line_get_extents(line, &ink, &logical);
+        const double width = pango_units_to_double(logical.width);
+        const Point origin{style_.box.x + (style_.box.width - width) * alignment(style_.anchor, language_),
+                           firstBaseline + pitch * i};
+        placed.push_back({line, origin, width,
+                          {origin.x + pango_units_to_double(ink.x), origin.y + pango_units_to_double(ink.y),
+                           pango_units_to_double(ink.width), pango_units_to_double(ink.height)}});
+    }
+    return placed;
+}
+
+bool TextLayout::fits() const {
+    const auto all = lines();
+    const double height = size_ * (lineHeight + linePitch(language_) * double(all.size() - 1));
+    return height <= style_.box.height &&
+           std::ranges::all_of(all, [&](const Line& line) { return line.width <= style_.box.width + 0.5; });
+}
+
+bool TextLayout::lacksGlyphs() const {
+    return pango_layout_get_unknown_glyphs_count(layout_.get()) > 0;
+}
+
+Raster TextLayout::rasterise(const Matrix& map) const {
+    const auto all = lines();
+    Rect ink;
+    for (const Line& line : all)
+        ink = ink.united(line.ink);
+    // Even words that overflow are bounded.
+    Raster raster(map(ink.intersected(style_.box.grown(2 * size_)).grown(style_.outlineWidth / 2 + 1)));
+
+    const Canvas canvas(cairo_create(raster.surface.get()));
+    cairo_translate(canvas.get(), -raster.box.x, -raster.box.y);
+    applyMatrix(canvas.get(), map);
+    for (const Line& line : all) {
+        cairo_move_to(canvas.get(), line.origin.x, line.origin.y);
+        pango_cairo_layout_line_path(canvas.get(), line.glyphs);
+    }
+    if (style_.outlineWidth > 0) {
+        setColour(canvas.get(), style_.outlineRgb);
+        cairo_set_line_width(canvas.get(), style_.outlineWidth);
+        cairo_set_line_join(canvas.get(), CAIRO_LINE_JOIN_ROUND);
+        cairo_stroke_preserve(canvas.get());
+    }
+    setColour(canvas.get(), style_.rgb);
+    cairo_fill(canvas.get());
+    return raster;
+}
+
+} // namespace qm

@@ -1,0 +1,37 @@
+#pragma once
+
+#include "platform/paint/surface.hpp"
+#include "platform/text/language.hpp"
+#include "platform/text/text_style.hpp"
+
+#include <pango/pango.h>
+
+namespace qm {
+
+/// Words shaped, wrapped and shrunk into a field. The result is the same at every resolution.
+class TextLayout {
+public:
+    TextLayout(const std::string& words, const TextStyle& style, const Language& language);
+
+    bool fits() const;
+    bool lacksGlyphs() const;
+    Raster rasterise(const Matrix& map) const;
+
+private:
+    struct Line {
+        PangoLayoutLine* glyphs;
+        Point origin; ///< the left end of its baseline
+        double width;
+        Rect ink;
+    };
+
+    void setSize(double size);
+    std::vector<Line> lines() const;
+
+    const TextStyle& style_;
+    const Language& language_;
+    Owned<PangoLayout, g_object_unref> layout_;
+    double size_ = 0;
+};
+
+} // namespace qm
