@@ -32,7 +32,8 @@ std::string dependencyRule(const std::string& archive, const std::vector<std::fi
 int main(int argc, char** argv) try {
     const std::vector<std::string> arguments(argv + 1, argv + argc);
     if (arguments.size() != 5) {
-        std::cerr << "usage: quillmoor-pack PACKAGE_DIR KIT_DIR RENDERED_SOUNDS_DIR ARCHIVE DEPENDENCY_FILE\n";
+        std::cerr
+            << "usage: quillmoor-pack PACKAGE_DIR KIT_DIR RENDERED_SOUNDS_DIR ARCHIVE DEPENDENCY_FILE\n";
         return 2;
     }
     const auto packed = qm::pack::packDirectory({arguments[0], arguments[1], arguments[2]});

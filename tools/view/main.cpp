@@ -12,8 +12,9 @@ using namespace qm;
 
 namespace {
 
-constexpr std::string_view usage = "usage: quillmoor-view FILE[#ID] OUT.png [STEP...] [--language CODE] [--areas] [--centre]\n"
-                                   "steps: CLIP=FRAME  -CLIP  +CLIP  FIELD:TEXT  /";
+constexpr std::string_view usage =
+    "usage: quillmoor-view FILE[#ID] OUT.png [STEP...] [--language CODE] [--areas] [--centre]\n"
+    "steps: CLIP=FRAME  -CLIP  +CLIP  FIELD:TEXT  /";
 
 struct Request {
     fs::path file;
@@ -88,7 +89,8 @@ int main(int argc, char** argv) try {
     const Request request = parse({argv + 1, argv + argc});
     Stage stage;
     stage.setLanguage(*request.language);
-    const Clip root = stage.root().add(pack::compileDrawing(sourcesOf(request.file), request.file, request.id));
+    const Clip root =
+        stage.root().add(pack::compileDrawing(sourcesOf(request.file), request.file, request.id));
     if (request.centre)
         root.setPosition(root.position() + Point{stageWidth / 2, stageHeight / 2} - root.bounds().centre());
 

@@ -116,7 +116,8 @@ Clip Clip::child(std::string_view prefix, int number) const {
 int Clip::number() const {
     const std::string whole = name();
     int value = 0;
-    std::from_chars(whole.data() + (whole.find_last_not_of("0123456789") + 1), whole.data() + whole.size(), value);
+    std::from_chars(whole.data() + (whole.find_last_not_of("0123456789") + 1), whole.data() + whole.size(),
+                    value);
     return value;
 }
 
@@ -293,7 +294,8 @@ Point Clip::toStage(Point local) const {
 }
 
 void Clip::moveTo(Point onStage) const {
-    with(*this, [&](Node& node) { setPosition(node.parent ? node.parent->clip().toLocal(onStage) : onStage); });
+    with(*this,
+         [&](Node& node) { setPosition(node.parent ? node.parent->clip().toLocal(onStage) : onStage); });
 }
 
 // Text fields.

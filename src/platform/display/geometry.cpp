@@ -44,7 +44,8 @@ Rect Rect::roundedOut() const {
 }
 
 Polygon Polygon::of(const Rect& rect) {
-    return {{{rect.x, rect.y}, {rect.right(), rect.y}, {rect.right(), rect.bottom()}, {rect.x, rect.bottom()}}};
+    return {
+        {{rect.x, rect.y}, {rect.right(), rect.y}, {rect.right(), rect.bottom()}, {rect.x, rect.bottom()}}};
 }
 
 Rect Polygon::bounds() const {
@@ -57,7 +58,8 @@ bool Polygon::contains(Point p) const {
     for (std::size_t i = 0; i < corners.size(); ++i) {
         const Point from = corners[i];
         const Point to = corners[(i + 1) % corners.size()];
-        if ((from.y > p.y) != (to.y > p.y) && p.x < from.x + (to.x - from.x) * (p.y - from.y) / (to.y - from.y))
+        if ((from.y > p.y) != (to.y > p.y) &&
+            p.x < from.x + (to.x - from.x) * (p.y - from.y) / (to.y - from.y))
             inside = !inside;
     }
     return inside;
@@ -91,8 +93,12 @@ Polygon Matrix::operator()(const Polygon& polygon) const {
 
 Matrix Matrix::operator*(const Matrix& inner) const {
     const Point origin = (*this)(Point{inner.e, inner.f});
-    return {a * inner.a + c * inner.b, b * inner.a + d * inner.b, a * inner.c + c * inner.d,
-            b * inner.c + d * inner.d, origin.x, origin.y};
+    return {a * inner.a + c * inner.b,
+            b * inner.a + d * inner.b,
+            a * inner.c + c * inner.d,
+            b * inner.c + d * inner.d,
+            origin.x,
+            origin.y};
 }
 
 bool Matrix::invertible() const {

@@ -9,9 +9,9 @@
 namespace qm {
 
 Node::Node(StageState& owner, std::shared_ptr<const PackageContent> content, const Definition& art)
-    : stage(owner), package(std::move(content)), definition(art), name(art.name),
-      position{art.transform.e, art.transform.f}, posed{.alpha = art.alpha}, visible(!art.hidden),
-      input(art.input), handCursor(art.button) {
+    : stage(owner), package(std::move(content)), definition(art),
+      name(art.name), position{art.transform.e, art.transform.f}, posed{.alpha = art.alpha},
+      visible(!art.hidden), input(art.input), handCursor(art.button) {
     if (art.text) {
         textKey = art.text->key;
         plainText = art.text->content;
@@ -167,7 +167,8 @@ std::string Node::text() const {
     std::string words = Package(package).text(textKey, *stage.language).value_or("");
     for (std::size_t i = 0; i < textArguments.size(); ++i) {
         const std::string slot = '{' + std::to_string(i) + '}';
-        for (auto at = words.find(slot); at != words.npos; at = words.find(slot, at + textArguments[i].size()))
+        for (auto at = words.find(slot); at != words.npos;
+             at = words.find(slot, at + textArguments[i].size()))
             words.replace(at, slot.size(), textArguments[i]);
     }
     return words;

@@ -36,8 +36,8 @@ struct Node : std::enable_shared_from_this<Node> {
     bool scriptPending = false;
 
     Point position;
-    Pose keyed;  ///< what the timeline around it does to it
-    Pose posed;  ///< what code does to it
+    Pose keyed; ///< what the timeline around it does to it
+    Pose posed; ///< what code does to it
     bool visible = true;
     std::optional<Glow> glow;
 

@@ -75,7 +75,8 @@ void PointerRouter::release(Point position) {
     deliver(Pointer::cancel, pressed);
 
     // Asked again, since a listener of the release may have switched input off.
-    if (pressedClip && !released.empty() && released.front() == pressedClip && clipAt(position) == pressedClip)
+    if (pressedClip && !released.empty() && released.front() == pressedClip &&
+        clipAt(position) == pressedClip)
         deliver(Pointer::click, released);
 }
 

@@ -29,7 +29,8 @@ void inherit(Attributes& style, const Element& element) {
 }
 
 bool hasGroupEffect(const Element& element) {
-    return std::ranges::any_of(groupEffects, [&](std::string_view name) { return element.get(name).has_value(); });
+    return std::ranges::any_of(groupEffects,
+                               [&](std::string_view name) { return element.get(name).has_value(); });
 }
 
 /// The style that an element has from its ancestors in its own file.
@@ -37,7 +38,8 @@ std::optional<Attributes> styleAround(const Element& wanted, const Element& with
     if (&within == &wanted)
         return style;
     for (const auto& [name, value] : within.attributes)
-        if (name.starts_with("stroke") || name.starts_with("fill") || name.starts_with("font") || name == "text-anchor")
+        if (name.starts_with("stroke") || name.starts_with("fill") || name.starts_with("font") ||
+            name == "text-anchor")
             style[name] = value;
     for (const Element& child : within.children)
         if (auto found = styleAround(wanted, child, style))
@@ -71,8 +73,11 @@ void readPlace(Element& element, Definition& clip) {
     clip.pivot = parsePoint(element.take("clip:pivot").value_or("0 0"));
     clip.hidden = parseFlag(element.take("clip:hidden"));
     clip.button = parseFlag(element.take("clip:button"));
-    clip.input = parseChoice<Input>(element.take("clip:input").value_or("on"),
-        {{"on", Input::on}, {"off", Input::off}, {"self", Input::selfOnly}, {"children", Input::childrenOnly}});
+    clip.input =
+        parseChoice<Input>(element.take("clip:input").value_or("on"), {{"on", Input::on},
+                                                                       {"off", Input::off},
+                                                                       {"self", Input::selfOnly},
+                                                                       {"children", Input::childrenOnly}});
     if (const auto mask = element.take("clip:mask"))
         clip.mask = parseShape(*mask);
 
@@ -87,7 +92,8 @@ void readTimelines(Element& element, Definition& clip, const Definition* around)
     const auto shown = element.take("clip:shown");
     const auto keys = element.take("clip:keys");
     if ((shown || keys) && !around)
-        throw ValueError("clip:shown and clip:keys need clip:frames or clip:labels on an element around them");
+        throw ValueError(
+            "clip:shown and clip:keys need clip:frames or clip:labels on an element around them");
     if (shown)
         clip.shown = parseShown(*shown, *around);
     if (keys)
@@ -96,8 +102,9 @@ void readTimelines(Element& element, Definition& clip, const Definition* around)
     clip.labels = parseLabels(element.take("clip:labels").value_or(""));
     clip.frames = std::max(static_cast<int>(parseNumber(element.take("clip:frames").value_or("0"))),
                            clip.labels.empty() ? 0 : clip.labels.back().frame);
-    clip.playback = parseChoice<Playback>(element.take("clip:play").value_or("no"),
-        {{"no", Playback::still}, {"once", Playback::once}, {"loop", Playback::loop}});
+    clip.playback =
+        parseChoice<Playback>(element.take("clip:play").value_or("no"),
+                              {{"no", Playback::still}, {"once", Playback::once}, {"loop", Playback::loop}});
 }
 
 } // namespace
@@ -143,7 +150,8 @@ Definition Compiler::compile(Element element, Context context) try {
 }
 
 /// Groups that only hold clips dissolve into the clip around them, so that runs of still art stay whole.
-void Compiler::addContent(Element element, const Context& context, const Matrix& placement, Filling& filling) {
+void Compiler::addContent(Element element, const Context& context, const Matrix& placement,
+                          Filling& filling) {
     if (!element.isClip() && !element.holdsClips()) {
         Attributes wrapping = context.style;
         if (placement != Matrix())
@@ -212,7 +220,8 @@ TextStyle Compiler::textField(Element& element, const Attributes& style) {
     field.bold = weight == "bold" || (Scanner(weight).atNumber() && parseNumber(weight) >= 600);
     field.italic = styled("font-style", "normal") == "italic";
     field.rgb = parseColour(styled("fill", "#000"));
-    field.anchor = parseChoice<TextAnchor>(styled("text-anchor", "middle"),
+    field.anchor = parseChoice<TextAnchor>(
+        styled("text-anchor", "middle"),
         {{"start", TextAnchor::start}, {"middle", TextAnchor::middle}, {"end", TextAnchor::end}});
     if (const auto outline = split(element.take("clip:outline").value_or(""), ' '); !outline.empty()) {
         field.outlineRgb = parseColour(outline.front());

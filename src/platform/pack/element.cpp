@@ -62,11 +62,13 @@ std::optional<std::string> Element::take(std::string_view name) {
 }
 
 bool Element::isClip() const {
-    return std::ranges::any_of(attributes, [](const auto& attribute) { return isClipAttribute(attribute.first); });
+    return std::ranges::any_of(attributes,
+                               [](const auto& attribute) { return isClipAttribute(attribute.first); });
 }
 
 bool Element::holdsClips() const {
-    return std::ranges::any_of(children, [](const Element& child) { return child.isClip() || child.holdsClips(); });
+    return std::ranges::any_of(children,
+                               [](const Element& child) { return child.isClip() || child.holdsClips(); });
 }
 
 std::string Element::xml() const {

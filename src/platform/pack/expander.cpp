@@ -18,8 +18,8 @@ bool isAnyOf(std::string_view word, std::initializer_list<std::string_view> word
 
 /// Such elements show nothing where they stand.
 bool isOnlyReferredTo(const Element& element) {
-    return isAnyOf(element.tag, {"defs", "symbol", "linearGradient", "radialGradient", "pattern", "clipPath", "mask",
-                                 "filter", "marker", "title", "desc"});
+    return isAnyOf(element.tag, {"defs", "symbol", "linearGradient", "radialGradient", "pattern", "clipPath",
+                                 "mask", "filter", "marker", "title", "desc"});
 }
 
 void index(const Element& element, std::map<std::string, const Element*, std::less<>>& byId) {
@@ -124,18 +124,24 @@ Element Expander::expandOnce(const Element& element, Scope scope, bool inClipPat
             throw ValueError("clip:with takes name=value, not \"" + assignment + '"');
         const std::string name = assignment.substr(0, equals);
         if (!scope.overrides.contains(name))
-            scope.variables[name] = scope.overrides[name] = fillIn(assignment.substr(equals + 1), scope.variables);
+            scope.variables[name] = scope.overrides[name] =
+                fillIn(assignment.substr(equals + 1), scope.variables);
     }
 
     const bool isRoot = isAnyOf(element.tag, {"svg", "symbol"});
-    Element result{.tag = isRoot ? "g" : element.tag, .text = fillIn(element.text, scope.variables), .where = element.where};
+    Element result{.tag = isRoot ? "g" : element.tag,
+                   .text = fillIn(element.text, scope.variables),
+                   .where = element.where};
     for (const auto& [name, value] : element.attributes) {
-        const bool spent = isAnyOf(name, {"id", "clip:class", "clip:repeat", "clip:with"}) || name.starts_with("xmlns");
+        const bool spent =
+            isAnyOf(name, {"id", "clip:class", "clip:repeat", "clip:with"}) || name.starts_with("xmlns");
         if (!spent && !(isRoot && isAnyOf(name, {"viewBox", "width", "height"})))
-            result.attributes[name == "xlink:href" ? "href" : name] = withDefinitions(fillIn(value, scope.variables), element, scope);
+            result.attributes[name == "xlink:href" ? "href" : name] =
+                withDefinitions(fillIn(value, scope.variables), element, scope);
     }
     // An empty value is how a template leaves one of our attributes out.
-    std::erase_if(result.attributes, [](const auto& entry) { return isClipAttribute(entry.first) && entry.second.empty(); });
+    std::erase_if(result.attributes,
+                  [](const auto& entry) { return isClipAttribute(entry.first) && entry.second.empty(); });
 
     if (result.tag == "use")
         return expandUse(std::move(result), scope, inClipPath);
@@ -188,11 +194,13 @@ Element Expander::expandUse(Element use, const Scope& scope, bool inClipPath) {
 /// Ids come from content, so that equal definitions are one, and those of different files cannot clash.
 std::string Expander::define(std::string_view reference, const Element& from, const Scope& scope) {
     Element holder;
-    appendExpanded(resolve(reference, from.where.file), {.variables = scope.variables, .depth = scope.depth}, holder);
+    appendExpanded(resolve(reference, from.where.file), {.variables = scope.variables, .depth = scope.depth},
+                   holder);
     if (holder.children.size() != 1 || holder.holdsClips())
         throw ValueError('"' + std::string(reference) + "\" must be one element of still art");
     Element& definition = holder.children.front();
-    const std::string id = std::string(idPrefix) + std::to_string(std::hash<std::string>{}(definition.xml()) >> 20);
+    const std::string id =
+        std::string(idPrefix) + std::to_string(std::hash<std::string>{}(definition.xml()) >> 20);
     definition.attributes["id"] = id;
     definitions_.try_emplace(id, definition.xml());
     return '#' + id;

@@ -32,7 +32,8 @@ fs::path commonDirectory(const fs::path& one, const fs::path& other) {
 
 class Packer {
 public:
-    explicit Packer(const Sources& sources) : sources_(sources), expander_(commonDirectory(sources.package, sources.kit)) {}
+    explicit Packer(const Sources& sources)
+        : sources_(sources), expander_(commonDirectory(sources.package, sources.kit)) {}
 
     void addAllClasses() {
         for (const fs::path& file : filesIn(sources_.package, {".svg"}))
@@ -45,18 +46,22 @@ public:
 
     void addSounds() {
         const fs::path settingsFile = sources_.package / "package.toml";
-        const auto settings = fs::exists(settingsFile) ? readPackageSettings(settingsFile) : PackageSettings{};
+        const auto settings =
+            fs::exists(settingsFile) ? readPackageSettings(settingsFile) : PackageSettings{};
         const auto add = [&](const fs::path& source, const fs::path& package) {
-            const fs::path ogg = (sources_.sounds / package.filename() / source.filename()).replace_extension(".ogg");
-            content_.sounds.try_emplace(source.stem().string() + settings.soundSuffix,
-                                        std::make_shared<const std::string>(readFile(filesRead_.emplace_back(ogg))));
+            const fs::path ogg =
+                (sources_.sounds / package.filename() / source.filename()).replace_extension(".ogg");
+            content_.sounds.try_emplace(
+                source.stem().string() + settings.soundSuffix,
+                std::make_shared<const std::string>(readFile(filesRead_.emplace_back(ogg))));
         };
         for (const fs::path& source : soundsOf(sources_.package))
             add(source, sources_.package);
 
         const auto kitSounds = soundsOf(sources_.kit);
         for (const auto& [name, where] : settings.sounds) {
-            if (const auto source = std::ranges::find(kitSounds, name, &fs::path::stem); source != kitSounds.end())
+            if (const auto source = std::ranges::find(kitSounds, fs::path(name), &fs::path::stem);
+                source != kitSounds.end())
                 add(*source, sources_.kit);
             if (!content_.sounds.contains(name + settings.soundSuffix))
                 throw SourceError(where, "neither the package nor the kit has the sound \"" + name + '"');
@@ -76,7 +81,9 @@ public:
     }
 
 private:
-    static std::vector<fs::path> soundsOf(const fs::path& package) { return filesIn(package / "sounds", {".sco", ".abc"}); }
+    static std::vector<fs::path> soundsOf(const fs::path& package) {
+        return filesIn(package / "sounds", {".sco", ".abc"});
+    }
 
     TextTable textsOf(const fs::path& package) {
         TextTable table;

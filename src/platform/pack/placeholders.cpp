@@ -77,7 +77,9 @@ private:
         return value;
     }
 
-    static double remainder(double value, double divisor) { return value - divisor * std::floor(value / divisor); }
+    static double remainder(double value, double divisor) {
+        return value - divisor * std::floor(value / divisor);
+    }
 
     Scanner scanner_;
     const Variables& variables_;
@@ -113,7 +115,8 @@ std::string fillIn(std::string_view text, const Variables& variables) {
         const auto open = result.rfind('{', close);
         if (open == result.npos)
             throw ValueError("\"}\" without \"{\"");
-        result.replace(open, close - open + 1, evaluate(result.substr(open + 1, close - open - 1), variables));
+        result.replace(open, close - open + 1,
+                       evaluate(result.substr(open + 1, close - open - 1), variables));
     }
     return result;
 }

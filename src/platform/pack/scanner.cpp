@@ -62,7 +62,8 @@ std::vector<double> Scanner::numbers() {
 
 std::string Scanner::word() {
     skipSpace();
-    const auto end = std::ranges::find_if_not(rest_, [](unsigned char c) { return std::isalnum(c) || c == '_'; });
+    const auto end =
+        std::ranges::find_if_not(rest_, [](unsigned char c) { return std::isalnum(c) || c == '_'; });
     std::string found(rest_.begin(), end);
     if (found.empty())
         fail("a word");

@@ -21,7 +21,9 @@ public:
     }
 
     std::size_t count() const { return values_.size(); }
-    double at(std::size_t index, double otherwise = 0) const { return index < count() ? values_[index] : otherwise; }
+    double at(std::size_t index, double otherwise = 0) const {
+        return index < count() ? values_[index] : otherwise;
+    }
     Point pair() const { return {at(0), at(1)}; }
     Point scale() const { return {at(0), at(1, at(0))}; }
 
@@ -81,8 +83,12 @@ Key parseKey(std::string_view text, const Definition& timeline) {
         if (scanner.accept("("))
             setPosePart(key.pose, name, Arguments(scanner));
         else
-            key.easing = parseChoice<Easing>(name, {{"smooth", Easing::smooth}, {"linear", Easing::linear}, {"in", Easing::in},
-                                                    {"out", Easing::out}, {"back", Easing::back}, {"hold", Easing::hold}});
+            key.easing = parseChoice<Easing>(name, {{"smooth", Easing::smooth},
+                                                    {"linear", Easing::linear},
+                                                    {"in", Easing::in},
+                                                    {"out", Easing::out},
+                                                    {"back", Easing::back},
+                                                    {"hold", Easing::hold}});
     }
     return key;
 }
@@ -116,7 +122,8 @@ Polygon parseShape(std::string_view text) {
     Polygon shape;
     if (values.size() == 3) {
         for (int i = 0; i < circleCorners; ++i)
-            shape.corners.push_back(Point{values[0], values[1]} + Matrix::rotation(360.0 * i / circleCorners)(Point{values[2], 0}));
+            shape.corners.push_back(Point{values[0], values[1]} +
+                                    Matrix::rotation(360.0 * i / circleCorners)(Point{values[2], 0}));
     } else if (values.size() >= 6 && values.size() % 2 == 0) {
         for (std::size_t i = 0; i < values.size(); i += 2)
             shape.corners.push_back({values[i], values[i + 1]});
@@ -127,10 +134,12 @@ Polygon parseShape(std::string_view text) {
 }
 
 std::uint32_t parseColour(std::string_view text) {
-    const std::string digits = text.size() == 4 ? std::string{text[1], text[1], text[2], text[2], text[3], text[3]}
-                                                : std::string(text.substr(text.empty() ? 0 : 1));
+    const std::string digits = text.size() == 4
+                                   ? std::string{text[1], text[1], text[2], text[2], text[3], text[3]}
+                                   : std::string(text.substr(text.empty() ? 0 : 1));
     std::uint32_t rgb = 0;
-    if (!text.starts_with('#') || digits.size() != 6 || *std::from_chars(digits.data(), digits.data() + 6, rgb, 16).ptr)
+    if (!text.starts_with('#') || digits.size() != 6 ||
+        *std::from_chars(digits.data(), digits.data() + 6, rgb, 16).ptr)
         throw ValueError("a text's colour is #rrggbb, not \"" + std::string(text) + '"');
     return rgb;
 }
@@ -140,7 +149,8 @@ std::vector<Label> parseLabels(std::string_view text) {
     for (const std::string& entry : split(text, ' ')) {
         const auto equals = entry.find('=');
         const int previous = labels.empty() ? 0 : labels.back().frame;
-        Label label{entry.substr(0, equals), equals == entry.npos ? previous + 1 : int(parseNumber(entry.substr(equals + 1)))};
+        Label label{entry.substr(0, equals),
+                    equals == entry.npos ? previous + 1 : int(parseNumber(entry.substr(equals + 1)))};
         if (label.frame <= previous || std::ranges::count(labels, label.name, &Label::name) > 0)
             throw ValueError("the label \"" + label.name + "\" is repeated or out of order");
         labels.push_back(std::move(label));

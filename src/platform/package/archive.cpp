@@ -6,6 +6,8 @@
 
 #include <zip.h>
 
+#include <ctime>
+
 namespace qm {
 namespace {
 
@@ -90,11 +92,13 @@ std::string writeArchive(const PackageContent& content) {
     const std::string manifest = writeManifest(content);
     addEntry(archive.get(), std::string(manifestName), manifest, ZIP_CM_DEFLATE);
     for (const auto& [name, ogg] : content.sounds)
-        addEntry(archive.get(), std::string(soundFolder) + name + std::string(soundEnding), *ogg, ZIP_CM_STORE);
+        addEntry(archive.get(), std::string(soundFolder) + name + std::string(soundEnding), *ogg,
+                 ZIP_CM_STORE);
     require(zip_close(archive.release()) == 0, "cannot finish the archive");
 
     zip_stat_t whole;
-    require(zip_source_stat(buffer.get(), &whole) == 0 && zip_source_open(buffer.get()) == 0, "cannot finish the archive");
+    require(zip_source_stat(buffer.get(), &whole) == 0 && zip_source_open(buffer.get()) == 0,
+            "cannot finish the archive");
     std::string bytes(whole.size, '\0');
     zip_source_read(buffer.get(), bytes.data(), bytes.size());
     zip_source_close(buffer.get());

@@ -7,13 +7,15 @@ namespace qm {
 Matrix Pose::about(Point pivot) const {
     if (*this == Pose{.offset = offset, .alpha = alpha})
         return Matrix::translation(offset);
-    return Matrix::translation(offset + pivot) * Matrix::rotation(rotation) * Matrix::skewing(skew.x, skew.y) *
-           Matrix::scaling(scale.x, scale.y) * Matrix::translation(Point{} - pivot);
+    return Matrix::translation(offset + pivot) * Matrix::rotation(rotation) *
+           Matrix::skewing(skew.x, skew.y) * Matrix::scaling(scale.x, scale.y) *
+           Matrix::translation(Point{} - pivot);
 }
 
 bool Definition::shownAt(int frame) const {
-    return shown.empty() ||
-           std::ranges::any_of(shown, [&](FrameRange range) { return range.first <= frame && frame <= range.last; });
+    return shown.empty() || std::ranges::any_of(shown, [&](FrameRange range) {
+               return range.first <= frame && frame <= range.last;
+           });
 }
 
 Pose Definition::poseAt(int frame) const {

@@ -25,15 +25,33 @@ void require(bool holds, const char* otherwise) {
 
 // Each structure is an array of its fields. One list of them serves both reading and writing.
 
-auto fields(Point& p) { return std::tie(p.x, p.y); }
-auto fields(Rect& r) { return std::tie(r.x, r.y, r.width, r.height); }
-auto fields(Matrix& m) { return std::tie(m.a, m.b, m.c, m.d, m.e, m.f); }
-auto fields(Polygon& p) { return std::tie(p.corners); }
-auto fields(Pose& p) { return std::tie(p.offset, p.rotation, p.scale, p.skew, p.alpha); }
-auto fields(Key& k) { return std::tie(k.frame, k.pose, k.easing); }
-auto fields(FrameRange& r) { return std::tie(r.first, r.last); }
-auto fields(Label& l) { return std::tie(l.name, l.frame); }
-auto fields(Drawing& d) { return std::tie(d.svg, d.bounds, d.coversStage); }
+auto fields(Point& p) {
+    return std::tie(p.x, p.y);
+}
+auto fields(Rect& r) {
+    return std::tie(r.x, r.y, r.width, r.height);
+}
+auto fields(Matrix& m) {
+    return std::tie(m.a, m.b, m.c, m.d, m.e, m.f);
+}
+auto fields(Polygon& p) {
+    return std::tie(p.corners);
+}
+auto fields(Pose& p) {
+    return std::tie(p.offset, p.rotation, p.scale, p.skew, p.alpha);
+}
+auto fields(Key& k) {
+    return std::tie(k.frame, k.pose, k.easing);
+}
+auto fields(FrameRange& r) {
+    return std::tie(r.first, r.last);
+}
+auto fields(Label& l) {
+    return std::tie(l.name, l.frame);
+}
+auto fields(Drawing& d) {
+    return std::tie(d.svg, d.bounds, d.coversStage);
+}
 
 auto fields(TextStyle& s) {
     return std::tie(s.box, s.key, s.content, s.language, s.family, s.size, s.bold, s.italic, s.anchor, s.rgb,
@@ -41,23 +59,32 @@ auto fields(TextStyle& s) {
 }
 
 auto fields(Definition& d) {
-    return std::tie(d.name, d.transform, d.alpha, d.pivot, d.area, d.mask, d.input, d.button, d.hidden, d.shown,
-                    d.keys, d.frames, d.labels, d.playback, d.drawing, d.text, d.children);
+    return std::tie(d.name, d.transform, d.alpha, d.pivot, d.area, d.mask, d.input, d.button, d.hidden,
+                    d.shown, d.keys, d.frames, d.labels, d.playback, d.drawing, d.text, d.children);
 }
 
 template <typename T>
-concept Structure = requires(T& value) { fields(value); };
+concept Structure = requires(T& value) {
+    fields(value);
+};
 template <typename T>
-concept Optional = requires(T& value) { value.has_value(); };
+concept Optional = requires(T& value) {
+    value.has_value();
+};
 template <typename T>
-concept List = requires(T& value) { value.emplace_back(); };
+concept List = requires(T& value) {
+    value.emplace_back();
+};
 template <typename T>
-concept Table = requires { typename T::mapped_type; };
+concept Table = requires {
+    typename T::mapped_type;
+};
 
 template <typename T>
 Json write(const T& value) {
     if constexpr (Structure<T>) {
-        return std::apply([](const auto&... field) { return Json::array({write(field)...}); }, fields(const_cast<T&>(value)));
+        return std::apply([](const auto&... field) { return Json::array({write(field)...}); },
+                          fields(const_cast<T&>(value)));
     } else if constexpr (Optional<T>) {
         return value ? write(*value) : Json();
     } else if constexpr (List<T>) {

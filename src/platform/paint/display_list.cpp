@@ -47,8 +47,9 @@ Matrix restingMapOnScreen(const Node& node, const Rect& screen) {
 
 Picture withinLimits(Picture picture, const Rect& screen) {
     const Rect box = picture.map(picture.bounds());
-    const double shrink = std::min(std::sqrt(mostScreens * screen.width * screen.height / (box.width * box.height)),
-                                   longestSide / std::max(box.width, box.height));
+    const double shrink =
+        std::min(std::sqrt(mostScreens * screen.width * screen.height / (box.width * box.height)),
+                 longestSide / std::max(box.width, box.height));
     if (shrink < 1)
         picture.map = picture.map * Matrix::scaling(shrink, shrink);
     return picture;
@@ -67,9 +68,8 @@ public:
 
     std::vector<Sprite> list() && {
         add(*stage_.root, {.toScreen = stageToScreen(screen_), .resting = stageToScreen(screen_)});
-        const auto backdrop = std::find_if(sprites_.rbegin(), sprites_.rend(), [&](const Sprite& sprite) {
-            return hidesAllBelow(sprite);
-        });
+        const auto backdrop = std::find_if(sprites_.rbegin(), sprites_.rend(),
+                                           [&](const Sprite& sprite) { return hidesAllBelow(sprite); });
         if (backdrop != sprites_.rend())
             sprites_.erase(sprites_.begin(), std::prev(backdrop.base()));
         return std::move(sprites_);
@@ -97,7 +97,11 @@ private:
         if (const Drawing* drawing = node.package->drawingOf(art))
             place({.package = node.package, .drawing = drawing}, setting);
         if (std::string words = art.text ? node.text() : ""; !words.empty())
-            place({.package = node.package, .style = &*art.text, .words = std::move(words), .language = &languageOf(node)}, setting);
+            place({.package = node.package,
+                   .style = &*art.text,
+                   .words = std::move(words),
+                   .language = &languageOf(node)},
+                  setting);
         for (const auto& child : node.children)
             add(*child, setting);
         if (node.glow)
@@ -156,12 +160,14 @@ struct Forecast {
     /// what every frame holds is passed over.
     void add(const Definition& art, const Matrix& resting, std::optional<int> frame, bool newOnly) const {
         if (const Drawing* drawing = package->drawingOf(art); drawing && !newOnly)
-            pictures.push_back(withinLimits({.package = package, .drawing = drawing, .map = resting}, screen));
+            pictures.push_back(
+                withinLimits({.package = package, .drawing = drawing, .map = resting}, screen));
         for (const Definition& child : art.children)
             if (!frame || child.shownAt(*frame)) {
                 const bool inEveryFrame = newOnly && child.shown.empty();
                 if (!(inEveryFrame && child.hasTimeline()))
-                    add(child, resting * restingMap(child), child.hasTimeline() ? std::nullopt : frame, inEveryFrame);
+                    add(child, resting * restingMap(child), child.hasTimeline() ? std::nullopt : frame,
+                        inEveryFrame);
             }
     }
 };
@@ -191,7 +197,8 @@ const Language& languageOf(const Node& field) {
     if (fixed)
         return *fixed;
     // Figures and names keep their place when the game is played from right to left.
-    return field.textKey.empty() && field.stage.language->rightToLeft ? languages.front() : *field.stage.language;
+    return field.textKey.empty() && field.stage.language->rightToLeft ? languages.front()
+                                                                      : *field.stage.language;
 }
 
 } // namespace qm

@@ -51,7 +51,8 @@ Raster glowOf(const Raster& picture, const Glow& glow) {
     for (std::size_t i = 0; i < pixels.size(); ++i) {
         const int cover = int(pixels[i] >> 24);
         const int lit = glow.inner ? (255 - blurred[i]) * cover / 255 : blurred[i];
-        pixels[i] = premultiplied(glow.rgb, static_cast<std::uint32_t>(std::min(255, strength * lit) * glow.alpha));
+        pixels[i] =
+            premultiplied(glow.rgb, static_cast<std::uint32_t>(std::min(255, strength * lit) * glow.alpha));
     }
     cairo_surface_mark_dirty(light.surface.get());
     return light;

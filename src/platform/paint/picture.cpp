@@ -27,16 +27,17 @@ std::size_t hashOfMap(const Matrix& map) {
 }
 
 std::size_t hashOfStyle(const TextStyle& s) {
-    return hashOf(s.box.x, s.box.y, s.box.width, s.box.height, s.family, s.size, s.bold, s.italic, s.anchor, s.rgb,
-                  s.outlineRgb, s.outlineWidth);
+    return hashOf(s.box.x, s.box.y, s.box.width, s.box.height, s.family, s.size, s.bold, s.italic, s.anchor,
+                  s.rgb, s.outlineRgb, s.outlineWidth);
 }
 
 } // namespace
 
 std::size_t Picture::key() const {
     const Rect box = bounds();
-    return hashOf(drawing ? drawing->hash : hashOf(words, language, hashOfStyle(*style)), box.width, box.height,
-                  hashOfMap(map), glow ? hashOf(glow->rgb, glow->alpha, glow->blur, glow->inner) : 0);
+    return hashOf(drawing ? drawing->hash : hashOf(words, language, hashOfStyle(*style)), box.width,
+                  box.height, hashOfMap(map),
+                  glow ? hashOf(glow->rgb, glow->alpha, glow->blur, glow->inner) : 0);
 }
 
 std::size_t Picture::bytes() const {

@@ -37,7 +37,8 @@ struct Sheet::Page : Raster {
 };
 
 void Sheet::add(const Renderer& renderer, const std::vector<Outline>& outlines) {
-    const Page& page = *pictures_.emplace_back(std::make_shared<Page>(Rect{0, 0, double(renderer.width()), double(renderer.height())}));
+    const Page& page = *pictures_.emplace_back(
+        std::make_shared<Page>(Rect{0, 0, double(renderer.width()), double(renderer.height())}));
     std::ranges::copy(renderer.pixels(), pixelsOf(page.surface).begin());
     cairo_surface_mark_dirty(page.surface.get());
     const Canvas canvas(cairo_create(page.surface.get()));
@@ -54,12 +55,14 @@ void Sheet::writePng(const std::filesystem::path& file, int columns, int mostWid
     const int rows = (count + columns - 1) / columns;
     const double scale = std::min(1.0, mostWidth / (columns * cell.width));
 
-    const Surface sheet = makeSurface(columns * cell.width * scale, rows * cell.height * scale, CAIRO_FORMAT_RGB24);
+    const Surface sheet =
+        makeSurface(columns * cell.width * scale, rows * cell.height * scale, CAIRO_FORMAT_RGB24);
     const Canvas canvas(cairo_create(sheet.get()));
     cairo_scale(canvas.get(), scale, scale);
     for (int i = 0; i < count; ++i) {
         const auto [row, column] = std::div(i, columns);
-        cairo_set_source_surface(canvas.get(), pictures_[i]->surface.get(), column * cell.width, row * cell.height);
+        cairo_set_source_surface(canvas.get(), pictures_[i]->surface.get(), column * cell.width,
+                                 row * cell.height);
         cairo_paint(canvas.get());
     }
     if (cairo_surface_write_to_png(sheet.get(), file.c_str()) != CAIRO_STATUS_SUCCESS)

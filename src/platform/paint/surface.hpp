@@ -40,7 +40,8 @@ inline void applyMatrix(cairo_t* canvas, const Matrix& m) {
 }
 
 inline void setColour(cairo_t* canvas, std::uint32_t rgb, double alpha = 1) {
-    cairo_set_source_rgba(canvas, (rgb >> 16 & 0xff) / 255.0, (rgb >> 8 & 0xff) / 255.0, (rgb & 0xff) / 255.0, alpha);
+    cairo_set_source_rgba(canvas, (rgb >> 16 & 0xff) / 255.0, (rgb >> 8 & 0xff) / 255.0, (rgb & 0xff) / 255.0,
+                          alpha);
 }
 
 /// Pixels, and where they lie in the space that they were drawn in.
@@ -48,7 +49,9 @@ struct Raster {
     Surface surface;
     Rect box;
 
-    explicit Raster(const Rect& round) : box(round.roundedOut()) { surface = makeSurface(box.width, box.height); }
+    explicit Raster(const Rect& round) : box(round.roundedOut()) {
+        surface = makeSurface(box.width, box.height);
+    }
 };
 
 } // namespace qm

@@ -22,10 +22,11 @@ Handle parse(const std::string& svg, const Rect& viewport, const Matrix& m, GErr
     document.imbue(std::locale::classic());
     document.precision(9);
     document << R"(<svg xmlns="http://www.w3.org/2000/svg" width=")" << viewport.width << R"(" height=")"
-             << viewport.height << R"("><g transform="matrix()" << m.a << ' ' << m.b << ' ' << m.c << ' ' << m.d
-             << ' ' << m.e - viewport.x << ' ' << m.f - viewport.y << ")\">" << svg << "</g></svg>";
+             << viewport.height << R"("><g transform="matrix()" << m.a << ' ' << m.b << ' ' << m.c << ' '
+             << m.d << ' ' << m.e - viewport.x << ' ' << m.f - viewport.y << ")\">" << svg << "</g></svg>";
     const std::string_view text = document.view();
-    return Handle(rsvg_handle_new_from_data(reinterpret_cast<const guint8*>(text.data()), text.size(), error));
+    return Handle(
+        rsvg_handle_new_from_data(reinterpret_cast<const guint8*>(text.data()), text.size(), error));
 }
 
 } // namespace
@@ -53,7 +54,8 @@ std::optional<std::string> measure(Drawing& drawing) {
 
     // The library's box knows nothing of clipping or of clear gradients: only the pixels tell.
     const double margin = drawing.svg.find("<filter") == std::string::npos ? 2 : filterMargin;
-    const Raster raster = rasteriseSvg(drawing.svg, Rect{ink.x, ink.y, ink.width, ink.height}.grown(margin).intersected(world), {});
+    const Raster raster = rasteriseSvg(
+        drawing.svg, Rect{ink.x, ink.y, ink.width, ink.height}.grown(margin).intersected(world), {});
     const auto pixels = pixelsOf(raster.surface);
     const auto width = static_cast<std::size_t>(raster.box.width);
     const auto inked = [](std::uint32_t pixel) { return pixel != 0; };
@@ -68,10 +70,12 @@ std::optional<std::string> measure(Drawing& drawing) {
         const auto first = std::find_if(row.begin(), row.end(), inked);
         const auto last = std::find_if(row.rbegin(), row.rend(), inked).base();
         if (first < last)
-            drawing.bounds = drawing.bounds.united({raster.box.x + double(first - row.begin()), y, double(last - first), 1});
+            drawing.bounds = drawing.bounds.united(
+                {raster.box.x + double(first - row.begin()), y, double(last - first), 1});
         if (drawing.coversStage && y >= 0 && y < stageHeight)
             drawing.coversStage = std::ranges::all_of(
-                row.subspan(static_cast<std::size_t>(-raster.box.x), static_cast<std::size_t>(stageWidth)), opaque);
+                row.subspan(static_cast<std::size_t>(-raster.box.x), static_cast<std::size_t>(stageWidth)),
+                opaque);
     }
     return std::nullopt;
 }

@@ -22,11 +22,15 @@ double linePitch(const Language& language) {
 
 /// The same character is drawn differently in each of these languages.
 std::string_view ideographRegion(const Language& language) {
-    return language.code == "ja" ? "JP" : language.code == "ko" ? "KR" : language.code == "zh-TW" ? "TC" : "SC";
+    return language.code == "ja"      ? "JP"
+           : language.code == "ko"    ? "KR"
+           : language.code == "zh-TW" ? "TC"
+                                      : "SC";
 }
 
 std::string families(const TextStyle& style, const Language& language) {
-    return style.family + ",Noto Serif,Noto Naskh Arabic,Noto Serif Devanagari,Noto Serif Thai,Noto Serif CJK " +
+    return style.family +
+           ",Noto Serif,Noto Naskh Arabic,Noto Serif Devanagari,Noto Serif Thai,Noto Serif CJK " +
            std::string(ideographRegion(language));
 }
 
@@ -41,7 +45,8 @@ double alignment(TextAnchor anchor, const Language& language) {
 
 TextLayout::TextLayout(const std::string& words, const TextStyle& style, const Language& language)
     : style_(style), language_(language) {
-    const Owned<PangoContext, g_object_unref> context(pango_font_map_create_context(pango_cairo_font_map_get_default()));
+    const Owned<PangoContext, g_object_unref> context(
+        pango_font_map_create_context(pango_cairo_font_map_get_default()));
     const Owned<cairo_font_options_t, cairo_font_options_destroy> options(cairo_font_options_create());
     cairo_font_options_set_hint_style(options.get(), CAIRO_HINT_STYLE_NONE);
     cairo_font_options_set_hint_metrics(options.get(), CAIRO_HINT_METRICS_OFF);
@@ -75,7 +80,8 @@ void TextLayout::setSize(double size) {
 std::vector<TextLayout::Line> TextLayout::lines() const {
     const int count = pango_layout_get_line_count(layout_.get());
     const double pitch = linePitch(language_) * size_;
-    const double firstBaseline = style_.box.centre().y - pitch * (count - 1) / 2 + baselineBelowMiddle * size_;
+    const double firstBaseline =
+        style_.box.centre().y - pitch * (count - 1) / 2 + baselineBelowMiddle * size_;
 
     std::vector<Line> placed;
     for (int i = 0; i < count; ++i) {
@@ -86,7 +92,9 @@ std::vector<TextLayout::Line> TextLayout::lines() const {
         const double width = pango_units_to_double(logical.width);
         const Point origin{style_.box.x + (style_.box.width - width) * alignment(style_.anchor, language_),
                            firstBaseline + pitch * i};
-        placed.push_back({line, origin, width,
+        placed.push_back({line,
+                          origin,
+                          width,
                           {origin.x + pango_units_to_double(ink.x), origin.y + pango_units_to_double(ink.y),
                            pango_units_to_double(ink.width), pango_units_to_double(ink.height)}});
     }

@@ -22,7 +22,8 @@ Timer Timers::after(Duration delay, std::function<void()> action) {
 }
 
 Timer Timers::every(Duration interval, std::function<void()> action) {
-    return start({.action = std::move(action), .due = stage_.now() + interval, .interval = std::max(interval, 1ms)});
+    return start(
+        {.action = std::move(action), .due = stage_.now() + interval, .interval = std::max(interval, 1ms)});
 }
 
 Timer Timers::eachFrame(std::function<void()> action) {
@@ -31,8 +32,9 @@ Timer Timers::eachFrame(std::function<void()> action) {
 
 Timer Timers::tween(const Clip& clip, Duration length, const Motion& to, std::function<void()> done) {
     const auto self = std::make_shared<Timer>();
-    *self = eachFrame([=, &stage = stage_, began = stage_.now(), position = clip.position(), scale = clip.scale(),
-                       rotation = clip.rotation(), alpha = clip.alpha(), finish = std::move(done)] {
+    *self = eachFrame([=, &stage = stage_, began = stage_.now(), position = clip.position(),
+                       scale = clip.scale(), rotation = clip.rotation(), alpha = clip.alpha(),
+                       finish = std::move(done)] {
         const Duration passed = stage.now() - began;
         const bool arrived = passed >= length;
         const double share = arrived ? 1 : ease(to.easing, double(passed.count()) / double(length.count()));
