@@ -1,0 +1,108 @@
+#include "drive/route.hpp"
+#include "platform/files/directory_files.hpp"
+#include "platform/record/encoding.hpp"
+#include "process.hpp"
+
+#include <gmock/gmock.h>
+
+#include <csignal>
+#include <thread>
+
+namespace qm::drive {
+namespace {
+
+using testing::HasSubstr;
+
+/// An X server of the test's own, without a GPU or a window manager, and a storage directory.
+class RealWindow : public testing::Test {
+protected:
+    Words onDisplay(const Words& command) const {
+        Words words{"env", "-u", "WAYLAND_DISPLAY", "DISPLAY=:" + display_, "SDL_AUDIODRIVER=dummy"};
+        words.insert(words.end(), command.begin(), command.end());
+        return words;
+    }
+    Words game(const Words& options = {}) const {
+        Words words{builtProgram("quillmoor"), "--storage", storage.path()};
+        words.insert(words.end(), options.begin(), options.end());
+        return onDisplay(words);
+    }
+    std::string xdotool(const std::string& arguments) const {
+        const auto [status, output] = Process(onDisplay(splitWords("timeout 30 xdotool " + arguments))).finish();
+        EXPECT_EQ(status, 0) << arguments << ": " << output;
+        return output;
+    }
+
+    ScratchDirectory storage;
+
+private:
+    std::string readDisplayNumber() const {
+        for (std::string line; !(line = server_.readLine()).empty();)
+            if (const Words words = splitWords(line); words.size() == 1 && toNumber(words[0]))
+                return words[0];
+        throw std::runtime_error("Xvfb did not start");
+    }
+
+    Process server_{{"Xvfb", "-displayfd", "1", "-screen", "0", "1600x900x24", "-nolisten", "tcp", "-noreset"}};
+    std::string display_ = readDisplayNumber();
+};
+
+/// The bare gestures with which the driver finishes level 1 from a first launch, without its optional tiles.
+Words gesturesOfLevel1() {
+    Session session;
+    // A real machine takes time to load, which the waits allow for.
+    session.play("until Title\n wait 4000\n tap start_mc\n tap skipbtn\n tap lpan.a1\n until start\n wait 3000\n enter 1");
+    for (const RouteStage& stage : Route::of(1).stages)
+        if (stage.view != "zoom10")
+            session.play(joined(stage.lines, "\n"));
+    session.play("finish");
+    return session.device().takeJournal();
+}
+
+TEST_F(RealWindow, Level1IsFinishedWithTheMouseInAResizedWindowAndSigtermSaves) {
+    const Words gestures = gesturesOfLevel1();
+    Process quillmoor(game());
+    const std::string window = splitWords(xdotool("search --sync --onlyvisible --name Quillmoor")).at(0);
+    constexpr Point scale{1.125, 0.875};
+    xdotool("windowmove " + window + " 0 0 windowsize --sync " + window + " " +
+            toWords({stageWidth * scale.x, stageHeight * scale.y}));
+
+    for (const std::string& gesture : gestures) {
+        const Words words = splitWords(gesture);
+        if (words[0] == "wait")
+            std::this_thread::sleep_for(Duration{toCount(words[1])});
+        else if (words[0] == "release")
+            xdotool("mouseup 1");
+        else
+            xdotool("mousemove " + toWords({std::round(toCount(words[1]) * scale.x), std::round(toCount(words[2]) * scale.y)}) +
+                    (words[0] == "press" ? " mousedown 1" : ""));
+    }
+
+    quillmoor.signal(SIGTERM);
+    const auto [status, output] = quillmoor.finish();
+    EXPECT_EQ(status, 0);
+    EXPECT_THAT(output, testing::Not(HasSubstr("quillmoor:")));
+    const Record saved = decodeAmf3(DirectoryFiles(storage.path()).read("QuillMoor.conf").value()).asRecord();
+    EXPECT_TRUE(saved["completed"].asRecord().has("Game1")) << encodeJson(saved);
+    EXPECT_TRUE(saved.has("currarr")) << "only deactivation writes this key";
+}
+
+TEST_F(RealWindow, WhatCannotStartSaysWhyAndFails) {
+    const ScratchDirectory damaged;
+    DirectoryFiles(damaged.path()).replace("main.qmp", "not an archive");
+    const std::string program = builtProgram("quillmoor");
+    const std::pair<Words, const char*> cases[] = {
+        {{"env", "-i", program, "--storage", storage.path()}, "no display"},
+        {onDisplay({program, "--storage", "/dev/null/saves"}), "/dev/null"},
+        {game({"--packages", storage.path()}), "main"},
+        {game({"--packages", damaged.path()}), "main"},
+        {game({"--no-such-option"}), "--no-such-option"},
+    };
+    for (const auto& [command, message] : cases) {
+        const auto [status, output] = Process(command).finish();
+        EXPECT_GT(status, 0) << joined(command);
+        EXPECT_THAT(output, HasSubstr(message));
+    }
+}
+
+} // namespace
+} // namespace qm::drive
