@@ -73,7 +73,8 @@ TEST(DriverProgram, AScriptStopsAtItsFirstFailureAndAHeadStartSparesOldSaves) {
     Words command{builtProgram("quillmoor-drive"), "--storage", storage.path(), storage.path() / "script"};
     const auto [status, output] = Process(command).finish();
     EXPECT_EQ(status, 1);
-    EXPECT_THAT(splitCommands(output), ElementsAre(R"({"ok": true})", HasSubstr(R"({"ok": false, "error": )")));
+    EXPECT_THAT(splitCommands(output),
+                ElementsAre(R"({"ok": true})", HasSubstr(R"({"ok": false, "error": )")));
 
     command.push_back("--from-level=3");
     EXPECT_THAT(Process(command).finish().output, HasSubstr("empty storage"));
@@ -94,7 +95,8 @@ TEST(Route, AStageKeepsTheWayOfTheOneBeforeUntilItNamesItsOwn) {
     Words stages;
     for (const RouteStage& stage : route.stages)
         stages.push_back(stage.view + "/" + stage.item + "/" + joined(stage.actions) + "/" + stage.name());
-    EXPECT_THAT(stages, ElementsAre("main1/4/drag 5 imc1/ipuzzle1 1", "main1/4/tap imc1.mc/ipuzzle1 2", "main2///seen true"));
+    EXPECT_THAT(stages, ElementsAre("main1/4/drag 5 imc1/ipuzzle1 1", "main1/4/tap imc1.mc/ipuzzle1 2",
+                                    "main2///seen true"));
     EXPECT_THROW(Route::parse(1, "view main1\n tap mc1"), Failure);
     EXPECT_THROW(Route::parse(1, "tap mc1\n expect puzzle1 1"), Failure);
 }

@@ -27,7 +27,8 @@ protected:
         return onDisplay(words);
     }
     std::string xdotool(const std::string& arguments) const {
-        const auto [status, output] = Process(onDisplay(splitWords("timeout 30 xdotool " + arguments))).finish();
+        const auto [status, output] =
+            Process(onDisplay(splitWords("timeout 30 xdotool " + arguments))).finish();
         EXPECT_EQ(status, 0) << arguments << ": " << output;
         return output;
     }
@@ -42,7 +43,8 @@ private:
         throw std::runtime_error("Xvfb did not start");
     }
 
-    Process server_{{"Xvfb", "-displayfd", "1", "-screen", "0", "1600x900x24", "-nolisten", "tcp", "-noreset"}};
+    Process server_{
+        {"Xvfb", "-displayfd", "1", "-screen", "0", "1600x900x24", "-nolisten", "tcp", "-noreset"}};
     std::string display_ = readDisplayNumber();
 };
 
@@ -50,7 +52,8 @@ private:
 Words gesturesOfLevel1() {
     Session session;
     // A real machine takes time to load, which the waits allow for.
-    session.play("until Title\n wait 4000\n tap start_mc\n tap skipbtn\n tap lpan.a1\n until start\n wait 3000\n enter 1");
+    session.play("until Title\n wait 4000\n tap start_mc\n tap skipbtn\n tap lpan.a1\n until start\n wait "
+                 "3000\n enter 1");
     for (const RouteStage& stage : Route::of(1).stages)
         if (stage.view != "zoom10")
             session.play(joined(stage.lines, "\n"));
@@ -73,8 +76,10 @@ TEST_F(RealWindow, Level1IsFinishedWithTheMouseInAResizedWindowAndSigtermSaves) 
         else if (words[0] == "release")
             xdotool("mouseup 1");
         else
-            xdotool("mousemove " + toWords({std::round(toCount(words[1]) * scale.x), std::round(toCount(words[2]) * scale.y)}) +
-                    (words[0] == "press" ? " mousedown 1" : ""));
+            xdotool(
+                "mousemove " +
+                toWords({std::round(toCount(words[1]) * scale.x), std::round(toCount(words[2]) * scale.y)}) +
+                (words[0] == "press" ? " mousedown 1" : ""));
     }
 
     quillmoor.signal(SIGTERM);

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstring>
 #include <vector>
 
 namespace qm {
@@ -13,12 +14,22 @@ namespace {
 constexpr int sampleRate = 44100;
 constexpr int bufferSamples = 1024;
 constexpr int voiceCount = 16;
-constexpr std::size_t longestEffectBytes = 80'000; // about five seconds
+constexpr std::uint32_t longestEffectSamples = 8 * sampleRate;
 
 using Ogg = std::shared_ptr<const std::string>;
 
 SDL_RWops* reader(const Ogg& ogg) {
     return SDL_RWFromConstMem(ogg->data(), static_cast<int>(ogg->size()));
+}
+
+/// Without decoding: the header of an Ogg stream's last page counts the samples up to its end.
+std::uint32_t lengthInSamples(const std::string& ogg) {
+    constexpr std::size_t countOffset = 6;
+    std::uint32_t count = 0;
+    if (const std::size_t page = ogg.rfind("OggS");
+        page != ogg.npos && page + countOffset + sizeof count <= ogg.size())
+        std::memcpy(&count, &ogg[page + countOffset], sizeof count);
+    return SDL_SwapLE32(count);
 }
 
 int mixerVolume(double volume) {
@@ -48,7 +59,7 @@ public:
         if (!sound || times < 1)
             return 0;
         ++latest_;
-        if (sound.ogg->size() > longestEffectBytes)
+        if (lengthInSamples(*sound.ogg) > longestEffectSamples)
             playTune(sound.ogg, volume, times);
         else
             playEffect(sound.ogg, volume, times);
