@@ -1,0 +1,109 @@
+#include "art_fixture.hpp"
+#include "platform/display/renderer.hpp"
+
+#include <algorithm>
+
+namespace qm {
+namespace {
+
+class Painting : public ArtTest {
+protected:
+    std::uint32_t pixel(int x, int y) const { return renderer.pixels()[y * renderer.width() + x] & 0xffffff; }
+
+    /// The box round what differs from the corner's colour.
+    Rect inked() {
+        renderer.paint(stage);
+        Rect box;
+        for (int y = 0; y < renderer.height(); ++y)
+            for (int x = 0; x < renderer.width(); ++x)
+                if (pixel(x, y) != pixel(0, 0))
+                    box = box.united({double(x), double(y), 1, 1});
+        return box;
+    }
+
+    Renderer renderer{640, 360};
+};
+
+const std::string scene = R"svg(
+    <rect width="1280" height="720" fill="#00f"/>
+    <g clip:name="ball" clip:frames="30" transform="translate(200 200)">
+      <rect x="-40" y="-40" width="80" height="80" fill="#f00" clip:keys="1; 30 translate(301 45) rotate(50) scale(2) opacity(.6)"/>
+    </g>
+    <g clip:name="pane" clip:mask="600 100 700 100 650 300"><rect clip:name="water" x="500" y="100" width="300" height="200" fill="#0f0"/></g>
+    <text clip:name="score" clip:box="100 500 300 60" font-size="40" fill="#fff">0</text>)svg";
+
+TEST_F(Painting, IsSharpAtAnySizeAndPaintsOnlyWhatChanged) {
+    const Clip view = show(scene);
+    renderer.resize(2560, 720);
+    EXPECT_EQ(renderer.paint(stage), (Rect{0, 0, 2560, 720}));
+    EXPECT_EQ(pixel(319, 200), 0x0000ffU);
+    EXPECT_EQ(pixel(320, 200), 0xff0000U);
+    EXPECT_EQ(pixel(1300, 150), 0x00ff00U);
+    EXPECT_EQ(pixel(1210, 290), 0x0000ffU) << "masked";
+
+    wait(1s);
+    view["ball"].show();
+    EXPECT_TRUE(renderer.paint(stage).empty());
+    view["ball"].hide();
+    EXPECT_EQ(renderer.paint(stage), (Rect{320, 160, 160, 80}.grown(1))) << "a scaled picture has soft edges";
+}
+
+TEST_F(Painting, PaintingChangesGivesTheSamePictureAsPaintingAfresh) {
+    const Clip view = show(scene);
+    const std::function<void()> changes[] = {[&] { view["ball"].gotoAndStop(12); },
+                                             [&] { view["ball"].setGlow(Glow{.rgb = 0xffff00, .blur = 20}); },
+                                             [&] { view["ball"].gotoAndStop(30); },
+                                             [&] { view["ball"].moveTo({350, 150}); },
+                                             [&] { view["ball"].bringToFront(); },
+                                             [&] { view["pane.water"].setPosition({0, 60}); },
+                                             [&] { view["score"].setText(1250); },
+                                             [&] { view["ball"].setGlow(Glow{.inner = true}); },
+                                             [&] { view["pane"].remove(); }};
+    renderer.paint(stage);
+    for (const auto& change : changes) {
+        change();
+        EXPECT_FALSE(renderer.paint(stage).empty());
+        Renderer fresh(renderer.width(), renderer.height());
+        fresh.paint(stage);
+        // Cairo's paths for wide and narrow boxes round differently.
+        EXPECT_TRUE(std::ranges::equal(renderer.pixels(), fresh.pixels(),
+                                       [](std::uint32_t a, std::uint32_t b) {
+                                           return std::ranges::all_of(std::array{0, 8, 16}, [&](int shift) {
+                                               return std::abs(int(a >> shift & 0xff) -
+                                                               int(b >> shift & 0xff)) <= 2;
+                                           });
+                                       }))
+            << "change " << &change - changes;
+    }
+}
+
+TEST_F(Painting, TextsFollowTheLanguageAndKeepToTheirBox) {
+    write("package/texts/words.toml", textEntry("door", "Shut {0}",
+                                                {{"ar", "الباب {0}"},
+                                                 {"de", "Die Tür ist {0} mal fest verschlossen worden"},
+                                                 {"th", "ประตูถูกล็อกไว้อย่างแน่นหนา {0} ครั้ง"},
+                                                 {"ja", "扉は{0}回しっかりと閉められました"},
+                                                 {"hi", "दरवाज़ा {0} बार बंद किया गया"}}));
+    const Clip field = show(
+        R"(<text clip:name="txt" clip:box="200 200 400 80" font-size="48" text-anchor="start" fill="#fff"/>)")
+        ["txt"];
+    field.setTextKey("door", {"3"});
+    EXPECT_EQ(field.text(), "Shut 3");
+    EXPECT_NEAR(inked().x, 100, 3);
+    stage.setLanguage(*findLanguage("arabic"));
+    EXPECT_NEAR(inked().right(), 300, 3);
+
+    for (const char* code : {"de", "th", "ja", "hi"}) {
+        stage.setLanguage(*findLanguage(code));
+        const Rect ink = inked();
+        EXPECT_EQ(ink.intersected(Rect{100, 100, 200, 40}.grown(3)), ink) << code;
+        EXPECT_THAT(unfitTexts(stage), testing::IsEmpty());
+    }
+    for (const std::string& unfit : {std::string(60, 'W'), std::string("\U0010fffd")}) {
+        field.setText(unfit);
+        EXPECT_THAT(unfitTexts(stage), testing::SizeIs(1));
+    }
+}
+
+} // namespace
+} // namespace qm
