@@ -13,7 +13,7 @@ class ToJson {
 public:
     Json convert(const Value& value) {
         budget_.spend(1);
-        return std::visit([this](const auto& held) { return of(held); }, value.content());
+        return std::visit([this](const auto& held) { return this->of(held); }, value.content());
     }
 
 private:
