@@ -10,7 +10,7 @@ GameShell::GameShell(Host& host) : host_(host) {
 }
 
 void GameShell::backKey() {
-    if (timeline_.screen() < Screen::Title)
+    if (online_.closeWindow() || timeline_.screen() < Screen::Title)
         return;
     confirm_.hide();
     exitPanel_.toggle();
@@ -27,6 +27,7 @@ void GameShell::shared_object(const LevelResult& result) {
     result.mcGameCong["txtCoins"].setText(settings[key::totalCoins]);
     economy_.AchievementFun1(result.level, foodtxt);
     settings.MainStorage();
+    online_.submitScore();
     CheckNetBeforeSave();
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "shell/lifecycle.hpp"
+#include "shell/online_services.hpp"
 #include "shell/outside_links.hpp"
 #include "shell/paid_help.hpp"
 #include "shell/popups/confirm_popup.hpp"
@@ -52,7 +53,7 @@ private:
     void confirmWalkthrough(std::function<void()> yes) override;
     void openWalkthroughPage(int level) override { links_.openWalkthroughPage(level); }
     void displayIncentivizedAd() override {}
-    void CheckNetBeforeSave() override {}
+    void CheckNetBeforeSave() override { online_.CheckNetBeforeSave(); }
     void shopShown(bool shown) override { title_.coverVersion(shown); }
 
     void levelLeft(RunningLevel::Left left);
@@ -78,6 +79,9 @@ private:
     LevelMap map_{context_, levelPage_};
     SettingsScreen settingsScreen_{context_, links_};
     LanguageScreen languageScreen_{context_};
+
+    Connection connection_{context_};
+    OnlineServices online_{context_, connection_, title_, settingsScreen_};
 };
 
 } // namespace qm

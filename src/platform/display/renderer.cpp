@@ -184,6 +184,16 @@ std::span<const std::uint32_t> Renderer::pixels() const {
     return pixelsOf(parts_->surface);
 }
 
+std::string Renderer::png() const {
+    std::string bytes;
+    const auto append = [](void* target, const unsigned char* data, unsigned size) {
+        static_cast<std::string*>(target)->append(data, data + size);
+        return CAIRO_STATUS_SUCCESS;
+    };
+    cairo_surface_write_to_png_stream(parts_->surface.get(), append, &bytes);
+    return bytes;
+}
+
 void Renderer::writePng(const std::filesystem::path& file) const {
     if (cairo_surface_write_to_png(parts_->surface.get(), file.c_str()) != CAIRO_STATUS_SUCCESS)
         throw std::runtime_error("cannot write " + file.string());

@@ -36,6 +36,8 @@ public:
 
     /// Rows of 0xffRRGGBB from the top down, without padding.
     std::span<const std::uint32_t> pixels() const;
+    /// The picture as the bytes of a PNG file.
+    std::string png() const;
     /// Throws `std::runtime_error` when the file cannot be written.
     void writePng(const std::filesystem::path& file) const;
 

@@ -17,8 +17,9 @@ Outcome onSuccess(std::function<void()> action) {
 } // namespace
 
 Account::Account(const OnlineContext& context)
-    : context_(context), loginpopup_(context.root["loginpopup"]), notice_(context.host.stage, context.root["RS_POP"]),
-      cloud_(context_, notice_), timers_(context.host.stage) {
+    : context_(context), loginpopup_(context.root["loginpopup"]),
+      notice_(context.host.stage, context.root["RS_POP"]), cloud_(context_, notice_),
+      timers_(context.host.stage) {
     loginpopup_["loginBtn"].on(Pointer::click, [this] { signIn(); });
     loginpopup_["closeBtn"].on(Pointer::click, [this] { loginpopup_.hide(); });
 }
@@ -48,7 +49,8 @@ void Account::submitScore() {
     if (!signedIn())
         return;
     const int score = context_.settings[key::LearderValue];
-    context_.games.submitScore(context_.host.options.leaderboardId, score, "ScoreMetadata_" + std::to_string(score));
+    context_.games.submitScore(context_.host.options.leaderboardId, score,
+                               "ScoreMetadata_" + std::to_string(score));
 }
 
 void Account::showLeaderBoard() {

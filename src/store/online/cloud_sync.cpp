@@ -7,7 +7,8 @@ namespace qm {
 namespace {
 
 constexpr const char* snapshotName = "quillmoorSaveFile";
-constexpr const char* snapshotDescription = "This is the save file of Quillmoor game. DO NOT DELETE THIS FILE";
+constexpr const char* snapshotDescription =
+    "This is the save file of Quillmoor game. DO NOT DELETE THIS FILE";
 constexpr Duration patienceWithNetwork = 3000ms;
 
 /// Nothing unless the content is a record that the next start would accept.

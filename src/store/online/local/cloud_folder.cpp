@@ -34,7 +34,8 @@ std::optional<int> CloudFolder::bestScore(std::string_view profile, std::string_
     return score.isNumber() ? std::optional(score.asInt()) : std::nullopt;
 }
 
-void CloudFolder::submitScore(std::string_view profile, std::string_view leaderboard, int score, std::string_view tag) {
+void CloudFolder::submitScore(std::string_view profile, std::string_view leaderboard, int score,
+                              std::string_view tag) {
     if (bestScore(profile, leaderboard) >= score)
         return;
     const Record all = scores(profile);

@@ -23,8 +23,8 @@ void showStanding(const Clip& row, const Standing& standing, bool isPlayer) {
 } // namespace
 
 LocalGames::LocalGames(const Host& host, const LocalSignIn& account, Clip leaderboardWindow)
-    : system_(host.system), account_(account), folder_(host.options.cloudDir), window_(std::move(leaderboardWindow)),
-      timers_(host.stage) {
+    : system_(host.system), account_(account), folder_(host.options.cloudDir),
+      window_(std::move(leaderboardWindow)), timers_(host.stage) {
     window_["close_btn"].on(Pointer::click, [this] { closeWindow(); });
 }
 
@@ -77,7 +77,8 @@ void LocalGames::loadSnapshot(const std::string& name, std::function<void(std::o
 }
 
 void LocalGames::saveSnapshot(Snapshot snapshot, Outcome done) {
-    serve([this, snapshot = std::move(snapshot)] { folder_.saveSnapshot(profile(), snapshot); }, std::move(done));
+    serve([this, snapshot = std::move(snapshot)] { folder_.saveSnapshot(profile(), snapshot); },
+          std::move(done));
 }
 
 bool LocalGames::closeWindow() {

@@ -7,7 +7,8 @@
 namespace qm {
 
 LocalSignIn::LocalSignIn(const Host& host, Clip screen)
-    : screen_(std::move(screen)), lastProfile_(host.storage, host.system, "Profile.conf"), timers_(host.stage) {
+    : screen_(std::move(screen)), lastProfile_(host.storage, host.system, "Profile.conf"),
+      timers_(host.stage) {
     for (const std::string_view profile : profiles) {
         const Clip card = screen_.child("profile", profileNumber(profile));
         card["portrait"].gotoAndStop(profileNumber(profile));

@@ -17,7 +17,8 @@ SyncPopup::SyncPopup(Clip clip, OnlineSurroundings& game) : clip_(std::move(clip
     });
 }
 
-void SyncPopup::ShowSyncPop(Reason reason, const Tally& inCloud, const Tally& local, std::function<void(Choice)> carryOut) {
+void SyncPopup::ShowSyncPop(Reason reason, const Tally& inCloud, const Tally& local,
+                            std::function<void(Choice)> carryOut) {
     carryOut_ = std::move(carryOut);
     fill(inCloud, "");
     fill(local, "_local");

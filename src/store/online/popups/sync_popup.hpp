@@ -27,7 +27,8 @@ public:
 
     /// `carryOut` is not called if the player closes the popup. A choice that was then still unconfirmed
     /// is put to them again at the next showing.
-    void ShowSyncPop(Reason reason, const Tally& inCloud, const Tally& local, std::function<void(Choice)> carryOut);
+    void ShowSyncPop(Reason reason, const Tally& inCloud, const Tally& local,
+                     std::function<void(Choice)> carryOut);
 
 private:
     void fill(const Tally& tally, const std::string& suffix) const;

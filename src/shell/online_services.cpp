@@ -1,0 +1,83 @@
+#include "shell/online_services.hpp"
+
+#include "platform/display/renderer.hpp"
+#include "platform/display/stage.hpp"
+#include "platform/options.hpp"
+#include "shell/screens/language_screen.hpp"
+#include "shell/screens/settings_screen.hpp"
+#include "shell/screens/title_screen.hpp"
+
+namespace qm {
+namespace {
+
+constexpr int coverWidth = 320;
+constexpr int coverHeight = 180;
+
+} // namespace
+
+OnlineServices::OnlineServices(const ShellContext& shell, const Connection& connection,
+                               const TitleScreen& title, const SettingsScreen& settingsScreen)
+    : shell_(shell), connection_(connection), settingsScreen_(settingsScreen) {
+    if (!shell.host.options.services)
+        return;
+    shell.timeline.onEnter(Screen::ganalytics, [this] { start(); });
+    shell.timeline.onEnter(Screen::settingpanel, [this] { wireSettings(); });
+    shell.timeline.onEnter(Screen::Title, [this, &title] {
+        title.panel()["Leadbtn"].on(Pointer::click, [this] { account_->showLeaderBoard(); });
+    });
+}
+
+void OnlineServices::submitScore() {
+    if (account_)
+        account_->submitScore();
+}
+
+void OnlineServices::CheckNetBeforeSave() {
+    if (account_)
+        account_->CheckNetBeforeSave();
+}
+
+bool OnlineServices::closeWindow() {
+    return account_ && (signIn_->cancel() || games_->closeWindow());
+}
+
+void OnlineServices::start() {
+    const Clip& root = shell_.timeline.root();
+    signIn_.emplace(shell_.host, root["signInScreen"]);
+    games_.emplace(shell_.host, *signIn_, root["leaderboard"]);
+    account_.emplace(OnlineContext{shell_.host, shell_.settings, *signIn_, *games_, *this, root});
+    account_->initGoogleGames();
+}
+
+void OnlineServices::wireSettings() {
+    const Clip& panel = settingsScreen_.panel();
+    panel["gplayLogin"].on(Pointer::click, [this] { account_->signIn(); });
+    panel["switchAcc1"].on(Pointer::click, [this] { account_->switchAccount(); });
+    panel["LoadcloudSave"].on(Pointer::click, [this] { account_->CheckSnapShots(); });
+    accountChanged();
+}
+
+std::string OnlineServices::coverImg() {
+    if (cover_.empty()) {
+        Stage easel;
+        easel.root().add(shell_.packages.getClass("MyBitmap"));
+        Renderer renderer(coverWidth, coverHeight);
+        renderer.paint(easel);
+        cover_ = renderer.png();
+    }
+    return cover_;
+}
+
+void OnlineServices::accountChanged() {
+    const Clip& panel = settingsScreen_.panel(); // gone unless that screen is shown
+    for (const char* name : {"switchAcc", "switchAcc1", "ctxt7a"})
+        panel[name].setVisible(account_->signedIn());
+    for (const char* name : {"gplayLogin", "ctxt7"})
+        panel[name].setVisible(!account_->signedIn());
+}
+
+void OnlineServices::settingsRestored() {
+    applySavedLanguage(shell_);
+}
+
+} // namespace qm
