@@ -1,0 +1,96 @@
+#pragma once
+
+#include "level/rules/action.hpp"
+#include "level/rules/board.hpp"
+
+#include <optional>
+#include <variant>
+#include <vector>
+
+namespace qm {
+
+// What an object can wait for at one of its labels. Each is a step; all but `OfferItem` then play the
+// object on to its next label, with input off. A `part` is a child's name, or empty for the object itself.
+
+/// An item dropped on it.
+struct AwaitDrop {
+    Step step;
+    int item = 0;
+    Cue sound;
+    std::string_view part;
+    int orItem = 0;         ///< another item that does as well
+    bool keepsItem = false; ///< the item stays in the strip, until its `usedUp` holds
+    Condition when;
+};
+
+/// A tap.
+struct AwaitTap {
+    Step step;
+    Cue sound = clickSound;
+    std::string_view part;
+    Condition when;
+};
+
+/// Nothing but a condition: it plays on by itself.
+struct PlayOn {
+    Step step;
+    Condition when;
+    Cue sound;
+};
+
+/// A tap on a part, which flies into the strip as an item. The step is done when it lands.
+struct OfferItem {
+    Step step;
+    int item = 0;
+    std::string_view part;
+    Cue sound = "collect";
+};
+
+/// The right frames on the displays `a1`, `a2`..., which the buttons `n1`, `n2`... turn, and a tap on
+/// `lock1`, which is the object's child or else the view's.
+struct CodeLock {
+    Step step;
+    std::vector<int> answer;
+    Cue sound;
+    Condition clue; ///< until it holds, the right code does nothing
+    std::string_view wrongCode = "wrong_code";
+};
+
+/// A board of the level's own, played on the object.
+struct Mechanism {
+    Step step;
+    BoardMaker board;
+    Cue sound;
+};
+
+/// One row of an object's table. An `Action` runs each time the object comes to rest at the label.
+struct ObjectRule {
+    std::string_view label;
+    std::variant<AwaitDrop, AwaitTap, PlayOn, OfferItem, CodeLock, Mechanism, Action> what;
+
+    /// Nothing for an `Action`.
+    std::optional<Step> step() const;
+};
+
+/// A clip that goes through the labels `a1`, `a2`... It rests at the first that has a step still to do, or
+/// else at its last; a clip without labels is always at `a1`.
+struct SceneObject {
+    std::string_view name;
+    std::vector<ObjectRule> rules;
+
+    /// The label at which `clip`, being this object or a copy with fewer labels, now rests.
+    std::string restingLabel(const Level& level, const Clip& clip) const;
+    /// Hides the parts whose items have been taken.
+    void hideTaken(const Level& level, const Clip& clip) const;
+};
+
+/// An object that is nothing but an item lying there.
+SceneObject pickUp(std::string_view name, Step step, int item);
+
+/// Whether every step of the object is done.
+Condition finished(const SceneObject& object);
+
+/// Shows the view's clip of the same name in the object's state. It takes no taps and does nothing.
+Look copyOf(const SceneObject& object);
+
+} // namespace qm

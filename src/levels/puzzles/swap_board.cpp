@@ -1,0 +1,72 @@
+#include "levels/puzzles/swap_board.hpp"
+
+namespace qm {
+namespace {
+
+/// Both before and after a swap, so that the eye can follow it.
+constexpr Duration swapPause = 200ms;
+
+} // namespace
+
+SwapBoard::SwapBoard(const BoardSite& site, const SwapPuzzle& start, SwapStyle style)
+    : Board(site), start_(start), style_(style) {}
+
+void SwapBoard::setUp() {
+    puzzle = start_;
+    deselect();
+    show();
+    for (int place = 1; place <= puzzle.places(); ++place)
+        onPress(placeClip(place), [this, place] { press(place); });
+}
+
+void SwapBoard::show() {
+    for (int place = 1; place <= puzzle.places(); ++place)
+        placeClip(place).gotoAndStop(puzzle.pieceAt(place));
+}
+
+void SwapBoard::solveIfDone() {
+    if (puzzle.solved())
+        solve(style_.pauseWhenSolved);
+}
+
+void SwapBoard::press(int place) {
+    level.playsound(style_.sound);
+    placeClip(place).bringToFront();
+    placeClip(place).setGlow(selectionGlow);
+    if (selected_ == 0)
+        selected_ = place;
+    else if (puzzle.canSwap(selected_, place))
+        gated.after(swapPause, [this, place] { travel(selected_, place); });
+    else
+        deselect();
+}
+
+void SwapBoard::travel(int first, int second) {
+    if (style_.travel == Duration::zero())
+        return finishSwap(first, second);
+
+    const Point firstHome = placeClip(first).position();
+    const Point secondHome = placeClip(second).position();
+    gated.tween(placeClip(first), style_.travel, {.position = secondHome});
+    gated.tween(placeClip(second), style_.travel, {.position = firstHome}, [=, this] {
+        // The clips go home again; it is their frames that change places.
+        placeClip(first).setPosition(firstHome);
+        placeClip(second).setPosition(secondHome);
+        finishSwap(first, second);
+    });
+}
+
+void SwapBoard::finishSwap(int first, int second) {
+    puzzle.swap(first, second);
+    deselect();
+    show();
+    gated.after(swapPause, [this] { solveIfDone(); });
+}
+
+void SwapBoard::deselect() {
+    selected_ = 0;
+    for (int place = 1; place <= puzzle.places(); ++place)
+        placeClip(place).setGlow(std::nullopt);
+}
+
+} // namespace qm

@@ -1,0 +1,41 @@
+#pragma once
+
+#include "level/rules/board.hpp"
+#include "levels/puzzles/swap_puzzle.hpp"
+
+namespace qm {
+
+struct SwapStyle {
+    std::string_view prefix = "q"; ///< of the places' clips, whose frames are the pieces
+    Cue sound;                     ///< of a press on a place
+    Duration travel{};             ///< how long two pieces take to change places
+    Duration pauseWhenSolved{};
+};
+
+/// Plays a `SwapPuzzle`: a press selects a place, and a press on one within its reach swaps the two.
+class SwapBoard : public Board {
+public:
+    SwapBoard(const BoardSite& site, const SwapPuzzle& start, SwapStyle style = {});
+
+protected:
+    void setUp() override;
+    /// Puts the pieces on their clips.
+    virtual void show();
+
+    Clip placeClip(int place) const { return clip.child(style_.prefix, place); }
+    void solveIfDone();
+
+    SwapPuzzle puzzle;
+
+private:
+    void press(int place);
+    void travel(int first, int second);
+    void finishSwap(int first, int second);
+    void deselect();
+
+    const SwapPuzzle& start_;
+    SwapStyle style_;
+    int selected_ = 0;
+};
+
+} // namespace qm
