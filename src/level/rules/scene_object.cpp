@@ -41,10 +41,13 @@ std::string SceneObject::restingLabel(const Level& level, const Clip& clip) cons
     return resting;
 }
 
-void SceneObject::hideTaken(const Level& level, const Clip& clip) const {
-    for (const ObjectRule& rule : rules)
+void SceneObject::showDeeds(const Level& level, const Clip& clip) const {
+    for (const ObjectRule& rule : rules) {
         if (const auto* offer = std::get_if<OfferItem>(&rule.what); offer && level.isDone(offer->step))
             (offer->part.empty() ? clip : clip.find(offer->part)).hide();
+        if (const auto* lock = std::get_if<CodeLock>(&rule.what))
+            clip.find("lock1").gotoAndStop(level.isDone(lock->step) ? CodeLock::openFrame : 1);
+    }
 }
 
 SceneObject pickUp(std::string_view name, Step step, int item) {
@@ -63,7 +66,7 @@ Look copyOf(const SceneObject& object) {
         copy.setInput(Input::off);
         if (const std::string label = object.restingLabel(level, copy); copy.hasLabel(label))
             copy.gotoAndStop(label);
-        object.hideTaken(level, copy);
+        object.showDeeds(level, copy);
     }};
 }
 

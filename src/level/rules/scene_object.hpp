@@ -49,6 +49,8 @@ struct OfferItem {
 /// The right frames on the displays `a1`, `a2`..., which the buttons `n1`, `n2`... turn, and a tap on
 /// `lock1`, which is the object's child or else the view's.
 struct CodeLock {
+    static constexpr int openFrame = 2; ///< of `lock1`
+
     Step step;
     std::vector<int> answer;
     Cue sound;
@@ -80,8 +82,8 @@ struct SceneObject {
 
     /// The label at which `clip`, being this object or a copy with fewer labels, now rests.
     std::string restingLabel(const Level& level, const Clip& clip) const;
-    /// Hides the parts whose items have been taken.
-    void hideTaken(const Level& level, const Clip& clip) const;
+    /// Hides the parts whose items have been taken, and shows an opened lock's button as open.
+    void showDeeds(const Level& level, const Clip& clip) const;
 };
 
 /// An object that is nothing but an item lying there.

@@ -1,0 +1,43 @@
+#pragma once
+
+#include "level/level_context.hpp"
+#include "level/rules/gated_timers.hpp"
+#include "level/rules/hint.hpp"
+
+#include <optional>
+
+namespace qm {
+
+class Play;
+
+/// Answers the hint button: picks a hint from the view's table, has it paid for, and shows it.
+class HintEngine {
+public:
+    explicit HintEngine(Play& play);
+
+    void BghintFun();
+    /// Asks for the hint that waited for this, if its item is still held.
+    void innerViewClosed();
+
+private:
+    /// These two answer whether the decision has been made.
+    bool decide(const HintTable& rules);
+    bool carryOut(const Hint& hint);
+    bool scan();
+    void askForItem(const Hint& hint);
+    void markWayOut();
+    void showNotice();
+
+    /// Has the shell grant a paid hint, now or when the player has earned the coin.
+    void ShowHintCheckzoom(const Hint& hint);
+    void showHint(const Hint& hint);
+    void showSpotInScene(const Hint& hint);
+
+    Play& play_;
+    GatedTimers gated_;
+    HelpAnswers answers_;
+    std::optional<Hint> deferred_;
+    int HID_ = 0; ///< the spot last hinted at
+};
+
+} // namespace qm

@@ -1,0 +1,76 @@
+#pragma once
+
+#include "level/common_code.hpp"
+#include "level/rules/cue.hpp"
+#include "platform/package/package.hpp"
+#include "platform/time/timers.hpp"
+
+#include <optional>
+#include <string>
+
+namespace qm {
+
+struct LevelDefinition;
+
+/// A level's effects and music, as far as the player's switches allow them.
+class LevelSounds {
+public:
+    LevelSounds(CommonCode& objCommon, Package package, std::string suffix);
+
+    void playsound(const Cue& cue);
+    /// Starts the music from its beginning, or, if it is switched off, stops every sound.
+    void gamesound();
+    void stopMusic();
+    void soundoff();
+
+private:
+    void playEffect(std::string_view name, int times);
+
+    CommonCode& objCommon_;
+    Package package_;
+    std::string suffix_;
+    Timers timers_;
+    Audio::Channel mySoundChanel_ = 0;
+};
+
+/// What every screen and component of a loaded level works with.
+class LevelContext {
+public:
+    LevelContext(CommonCode& common, const LevelDefinition& level, Package package, const Clip& root);
+
+    // Classes and texts come from the level's package, or else from the common ones.
+
+    /// Makes an instance in `holder`, named `name` or else after its class.
+    Clip add(const Clip& holder, std::string_view className, std::string_view name = {}) const;
+    bool hasClass(std::string_view className) const { return static_cast<bool>(getClass(className)); }
+    std::optional<std::string> findText(const std::string& key) const;
+    /// A missing text is a fault.
+    std::string text(const std::string& key) const;
+
+private:
+    Symbol getClass(std::string_view className) const;
+
+    Package package_;
+
+public:
+    CommonCode& objCommon;
+    Stage& stage;
+    LevelHelp& help;
+    const LevelDefinition& definition;
+    const int walkNO; ///< the level's number
+    const Clip gameMc;
+    LevelSounds sounds;
+};
+
+/// Makes help callbacks that do nothing once their maker is gone, for an answer may come at any time.
+class HelpAnswers {
+public:
+    /// `action` runs if the help is granted.
+    LevelHelp::Callback ifGranted(std::function<void()> action) const;
+    void forgetPending() { token_ = std::make_shared<bool>(); }
+
+private:
+    std::shared_ptr<bool> token_ = std::make_shared<bool>();
+};
+
+} // namespace qm

@@ -1,0 +1,22 @@
+#include "level/play/message_line.hpp"
+
+namespace qm {
+namespace {
+
+constexpr Duration messageTime = 2000ms;
+
+} // namespace
+
+MessageLine::MessageLine(LevelContext& context, const Clip& screen)
+    : context_(context), Mtxt_(context.add(screen["messageUI"], "Mtxt")), timers_(context.stage) {
+    hide();
+}
+
+void MessageLine::show(std::string_view name) {
+    context_.sounds.playsound("hintsnd");
+    Mtxt_["txt"].setText(context_.text("message_" + std::string(name)));
+    Mtxt_.show();
+    timers_.after(messageTime, [this] { hide(); });
+}
+
+} // namespace qm

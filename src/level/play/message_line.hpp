@@ -1,0 +1,23 @@
+#pragma once
+
+#include "level/level_context.hpp"
+
+namespace qm {
+
+/// The plaque on which a level says why nothing happens.
+class MessageLine {
+public:
+    MessageLine(LevelContext& context, const Clip& screen);
+
+    /// Shows the text `message_NAME`. Each call takes the plaque away two seconds later, whatever it says
+    /// by then.
+    void show(std::string_view name);
+    void hide() const { Mtxt_.hide(); }
+
+private:
+    LevelContext& context_;
+    Clip Mtxt_;
+    Timers timers_;
+};
+
+} // namespace qm

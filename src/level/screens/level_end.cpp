@@ -1,0 +1,44 @@
+#include "level/screens/level_end.hpp"
+
+#include "level/play/level_clock.hpp"
+#include "level/rules/level_definition.hpp"
+
+#include <algorithm>
+
+namespace qm {
+namespace {
+
+constexpr int scoreByStars[] = {1000, 2500, 5000, 10000};
+constexpr int mostStars = 3;
+
+} // namespace
+
+int starsFor(int seconds, const std::array<int, 3>& starLimits) {
+    return static_cast<int>(std::ranges::count_if(starLimits, [=](int limit) { return seconds <= limit; }));
+}
+
+LevelResult openLevelEnd(LevelContext& context, int seconds, std::function<void()> playAgain) {
+    const int starCount = context.help.lskipvar() ? 0 : starsFor(seconds, context.definition.starLimits);
+
+    const Clip panel = context.add(context.gameMc, "fgameCong", "mcGameCong");
+    panel.gotoAndStop(2);
+    panel["score1"].setText(scoreByStars[starCount]);
+    panel["timeText"].setText(clockText(seconds));
+    for (int star = 1; star <= mostStars; ++star)
+        panel["congMc.star"].child("st", star).setVisible(star <= starCount);
+
+    LevelShell& shell = context.objCommon.rootAccess;
+    panel["Homebtn"].on(Pointer::press, [&shell] { shell.GotoLevels(); });
+    panel["next_btn"].on(Pointer::click, [&context, &shell] {
+        context.sounds.playsound(clickSound);
+        shell.gotoNextLevel();
+    });
+    panel["playagnbtn1"].on(Pointer::click, [&context, playAgain] {
+        context.sounds.soundoff();
+        context.sounds.playsound(clickSound);
+        playAgain();
+    });
+    return {.level = context.walkNO, .starCount = starCount, .timeValue = seconds, .mcGameCong = panel};
+}
+
+} // namespace qm
