@@ -40,7 +40,8 @@ void LevelSounds::playEffect(std::string_view name, int times) {
 void LevelSounds::gamesound() {
     stopMusic();
     if (objCommon_.bgsoundon)
-        mySoundChanel_ = objCommon_.audio.play(objCommon_.library.sound("soundBg"), musicVolume, Audio::forever);
+        mySoundChanel_ =
+            objCommon_.audio.play(objCommon_.library.sound("soundBg"), musicVolume, Audio::forever);
     else
         soundoff();
 }
@@ -54,7 +55,8 @@ void LevelSounds::soundoff() {
     objCommon_.audio.stopAll();
 }
 
-LevelContext::LevelContext(CommonCode& common, const LevelDefinition& level, Package package, const Clip& root)
+LevelContext::LevelContext(CommonCode& common, const LevelDefinition& level, Package package,
+                           const Clip& root)
     : package_(std::move(package)), objCommon(common), stage(common.stage), help(common.help),
       definition(level), walkNO(level.number), gameMc(add(root, "gameMc")),
       sounds(common, package_, soundSuffix(level)) {}

@@ -52,7 +52,8 @@ void HintEngine::innerViewClosed() {
 }
 
 bool HintEngine::decide(const HintTable& rules) {
-    return std::ranges::any_of(rules, [this](const HintRule& rule) { return rule.when(play_) && carryOut(rule.hint); });
+    return std::ranges::any_of(
+        rules, [this](const HintRule& rule) { return rule.when(play_) && carryOut(rule.hint); });
 }
 
 bool HintEngine::carryOut(const Hint& hint) {

@@ -9,10 +9,12 @@ namespace qm {
 LiveObject::LiveObject(Play& play, const SceneObject& object, GatedTimers& gated)
     : play_(play), object_(object), gated_(gated), clip_(play.gameMc()[object.name]) {}
 
-template <class Rule> std::vector<const Rule*> LiveObject::open() const {
+template <class Rule>
+std::vector<const Rule*> LiveObject::open() const {
     std::vector<const Rule*> found;
     for (const ObjectRule& row : object_.rules)
-        if (const Rule* rule = std::get_if<Rule>(&row.what); rule && row.label == label_ && !play_.isDone(rule->step))
+        if (const Rule* rule = std::get_if<Rule>(&row.what);
+            rule && row.label == label_ && !play_.isDone(rule->step))
             found.push_back(rule);
     return found;
 }

@@ -31,7 +31,8 @@ public:
 
 private:
     /// The rules of this kind, at the label where the object rests, that are still to do.
-    template <class Rule> std::vector<const Rule*> open() const;
+    template <class Rule>
+    std::vector<const Rule*> open() const;
 
     void arm();
     void listen(const Clip& target, std::function<void()> listener);

@@ -61,7 +61,7 @@ void Navigation::goTo(std::string_view label) {
     const View* next = play_.definition.findView(label);
     if (!next)
         return play_.context.stage.fault("the level has no view " + std::string(label));
-    if (shown_ && next == &view())
+    if (play_.hasEnded() || (shown_ && next == &view()))
         return;
 
     if (shown_ && next->isInner() && !view().isInner())

@@ -24,7 +24,7 @@ void Play::startgame() {
     updateCoins();
     topBar.showProgress();
     navigation.goTo(items.inventory().wasDamaged() ? firstScene : resumeView(definition, record_));
-    if (definition.onPlayStart && screen)
+    if (definition.onPlayStart && !hasEnded())
         definition.onPlayStart(*this);
 }
 
@@ -77,7 +77,7 @@ void Play::tell(const Story& story) {
 }
 
 void Play::refresh() {
-    if (!screen)
+    if (hasEnded())
         return;
     if (gate.isOpen())
         items.tidy();

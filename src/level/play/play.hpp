@@ -24,8 +24,9 @@ public:
     void startgame();
     void suspend();
     void resume();
-    /// Takes the interface off the stage. Nothing may be called after this.
+    /// Takes the interface off the stage. The handler that is running may go on, but changes no view.
     void end();
+    bool hasEnded() const { return !screen; }
 
     void updateCoins();
     /// An item has landed or been used.

@@ -19,13 +19,14 @@ constexpr ConfirmPopup shopPopup{"mcSkipPuzzleContainer_mc", "mcSkipPuzzle.mc.tx
 } // namespace
 
 PuzzleRun::PuzzleRun(Play& play, const Puzzle& puzzle, GatedTimers& gated)
-    : play_(play), context_(play.context), puzzle_(puzzle), route_(play.definition.habits.skip), gated_(gated),
-      clip_(play.gameMc()[puzzle.clip]) {}
+    : play_(play), context_(play.context), puzzle_(puzzle), route_(play.definition.habits.skip),
+      gated_(gated), clip_(play.gameMc()[puzzle.clip]) {}
 
 void PuzzleRun::begin() {
     if (play_.isDone(puzzle_.solved))
         return hk123();
-    board_ = puzzle_.board({play_, context_.stage, play_.gate, clip_, [this](Duration pause) { solve(pause); }});
+    board_ =
+        puzzle_.board({play_, context_.stage, play_.gate, clip_, [this](Duration pause) { solve(pause); }});
     board_->reset();
     skipCount1();
     play_.gameMc().prepare(puzzle_.returnTo);
@@ -42,13 +43,15 @@ void PuzzleRun::end() {
 void PuzzleRun::skipCount1() {
     const bool inTwoParts = route_ == SkipRoute::skipThisPuzzle;
     skippanels_ = context_.add(play_.screen["scont"], inTwoParts ? "PuzzleBase" : "skippanel", "skippanels");
-    const Clip skipbtn = inTwoParts ? context_.add(skippanels_, "btnskip", "skipbtn") : skippanels_["skipbtn"];
+    const Clip skipbtn =
+        inTwoParts ? context_.add(skippanels_, "btnskip", "skipbtn") : skippanels_["skipbtn"];
     skipbtn["sicon.txt"].setText(context_.help.skipPrice(context_.walkNO));
     play_.updateCoins();
 
     skipbtn.on(Pointer::click, [this] { add_skip1fun(); });
     skippanels_["Bg_hint"].on(Pointer::press, [this] { play_.hints.BghintFun(); });
-    skippanels_["hintbtn"].on(Pointer::click, [this] { openHintPanel(context_, play_.screen, puzzle_.rules); });
+    skippanels_["hintbtn"].on(Pointer::click,
+                              [this] { openHintPanel(context_, play_.screen, puzzle_.rules); });
     skippanels_["resetbtn"].on(Pointer::press, [this] {
         play_.playsound(clickSound);
         board_->reset();

@@ -14,7 +14,8 @@ constexpr int fullPercent = 100;
 } // namespace
 
 TopBar::TopBar(Play& play)
-    : play_(play), bar_(play.context.add(play.screen["mcGamePlayUiContainer"], "fGamePlayUI", "mcGamePlayUI")) {
+    : play_(play),
+      bar_(play.context.add(play.screen["mcGamePlayUiContainer"], "fGamePlayUI", "mcGamePlayUI")) {
     if (play.context.objCommon.rootAccess.isCompleted(play.context.walkNO))
         bar_["ProgressMc.lbar.Gift"].hide();
 
@@ -39,7 +40,8 @@ void TopBar::showCoins() const {
 
 void TopBar::showProgress() const {
     const Milestones& milestones = play_.definition.milestones;
-    const auto reached = std::ranges::count_if(milestones.each, [this](const auto& one) { return one(play_); });
+    const auto reached =
+        std::ranges::count_if(milestones.each, [this](const auto& one) { return one(play_); });
     const int pcount = static_cast<int>(static_cast<double>(reached) * milestones.percentEach);
     play_.record().set(levelKeys::pcount, pcount);
     play_.record().set(levelKeys::incval, milestones.percentEach);

@@ -22,8 +22,8 @@ struct Hint {
     Hint deferred() const;
 
     Kind kind{};
-    int id = 0;     ///< with the level's number, the key under which it is bought
-    int number = 0; ///< of the spot or the item
+    int id = 0;            ///< with the level's number, the key under which it is bought
+    int number = 0;        ///< of the spot or the item
     std::string_view name; ///< of the clip to mark, or of the picture
     std::string_view view;
     bool waitsForClose = false;

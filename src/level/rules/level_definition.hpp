@@ -40,10 +40,10 @@ struct Puzzle {
 /// A label of the level clip. Scenes are named `main...` and inner views `iner...`.
 struct View {
     std::string_view label;
-    std::string_view back; ///< where the back button leads; without it there is none
-    int spot = 0;          ///< its number for hints and visits, if its hot spot has one
+    std::string_view back;  ///< where the back button leads; without it there is none
+    int spot = 0;           ///< its number for hints and visits, if its hot spot has one
     Condition seen = never; ///< once this holds, the scan passes over its hot spot
-    bool recorded = true;  ///< whether play can resume here; it never does in an inner view
+    bool recorded = true;   ///< whether play can resume here; it never does in an inner view
 
     std::vector<SceneObject> objects;
     std::vector<Look> looks;

@@ -56,7 +56,8 @@ SceneObject pickUp(std::string_view name, Step step, int item) {
 
 Condition finished(const SceneObject& object) {
     return Condition([object](const Level& level) {
-        return std::ranges::none_of(object.rules, [&](const ObjectRule& rule) { return isOpen(rule, level); });
+        return std::ranges::none_of(object.rules,
+                                    [&](const ObjectRule& rule) { return isOpen(rule, level); });
     });
 }
 

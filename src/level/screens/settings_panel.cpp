@@ -44,7 +44,8 @@ void openSettingsPanel(LevelContext& context, const Clip& holder, LevelHelp::Cal
         close_setting();
         shell.rateusFun();
     });
-    panel["Levelskip"].on(Pointer::press, [&common, level_skipfun] { common.help.deductSkiplevelkeys(level_skipfun); });
+    panel["Levelskip"].on(Pointer::press,
+                          [&common, level_skipfun] { common.help.deductSkiplevelkeys(level_skipfun); });
     panel["storebtn"].on(Pointer::press, [&common] { common.help.store_reset(); });
     panel["exit_btn1"].on(Pointer::press, [&shell] { shell.exitFun(); });
     for (const std::string_view name : {"home_btn", "level_btn"})

@@ -28,8 +28,9 @@ ItemStrip::ItemStrip(const LevelContext& context, const Clip& screen, const Inve
     : context_(context), inventory_(inventory), listeners_(std::move(listeners)),
       mcContent_(context.add(screen["stripUI"], "inv_mc", "mcContent")),
       mcContainer_(mcContent_["mcContainer"]), arrows_(context.add(screen["scrollMc"], "HScrollbar")),
-      invUI_(context.add(screen["inventoryUI"], "invUI")), Invbox_(context.add(screen["inventoryUI"], "Invbox")),
-      home_(mcContainer_.position()), timers_(context.stage) {
+      invUI_(context.add(screen["inventoryUI"], "invUI")),
+      Invbox_(context.add(screen["inventoryUI"], "Invbox")), home_(mcContainer_.position()),
+      timers_(context.stage) {
     for (int number = 1; number <= Inventory::inventaryitemcount; ++number) {
         const Clip pressed = slot(number);
         pressed.setHandCursor(true);

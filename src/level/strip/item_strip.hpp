@@ -17,7 +17,8 @@ public:
         std::function<void()> arrowReleased;
     };
 
-    ItemStrip(const LevelContext& context, const Clip& screen, const Inventory& inventory, Listeners listeners);
+    ItemStrip(const LevelContext& context, const Clip& screen, const Inventory& inventory,
+              Listeners listeners);
 
     /// Shows the inventory as it is.
     void show();

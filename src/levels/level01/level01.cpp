@@ -62,6 +62,7 @@ const View yard{
     },
     .looks = {
         shownWhile(puzzle4 >= 1 && puzzle31 < 1, "zoom1"),
+        frameOnce(puzzle11 >= 1, "zoom10", "a2"),
         // The hands that teach a newcomer to tap and to drag.
         shownWhile(puzzle1 < 1, "tapHand"),
         shownWhile(held(firstRod), "dragHand"),

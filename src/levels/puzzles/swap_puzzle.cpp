@@ -27,7 +27,8 @@ void SwapPuzzle::swap(int first, int second) {
 
 bool SwapPuzzle::solved() const {
     const auto fits = [](int piece, int wanted) { return wanted == any || piece == wanted; };
-    return std::ranges::any_of(goals, [&](const auto& goal) { return std::ranges::equal(pieces, goal, fits); });
+    return std::ranges::any_of(goals,
+                               [&](const auto& goal) { return std::ranges::equal(pieces, goal, fits); });
 }
 
 } // namespace qm
