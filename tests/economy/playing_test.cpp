@@ -1,0 +1,140 @@
+#include "platform/files/directory_files.hpp"
+#include "platform/record/encoding.hpp"
+#include "store/settings_record.hpp"
+#include "support/game_test.hpp"
+
+namespace qm {
+namespace {
+
+class Spending : public GameTest {
+protected:
+    Spending() { setup.fromLevel = 1; }
+
+    void startWithCoins(int coins) {
+        setup.prepare = [coins](const std::filesystem::path& storage) {
+            DirectoryFiles files(storage);
+            const Record settings = decodeAmf3(files.read(SettingsRecord::fileName).value()).asRecord();
+            settings.set(key::totalCoins.name, coins);
+            files.replace(SettingsRecord::fileName, encodeAmf3(settings));
+        };
+    }
+    void reachTitle() {
+        play("until Title");
+        if (shows("signInScreen"))
+            play("tap signInScreen.close_btn");
+    }
+    void crashAndReachTitle() {
+        play("kill");
+        reachTitle();
+    }
+    void watch(const std::string& button) { play("tap " + button + "\n wait 6000"); }
+    void crashAndComeBackTomorrow() {
+        play("kill");
+        device().setWallClock(device().wallClock() + 86'401s);
+        reachTitle();
+        play("settle");
+    }
+};
+
+TEST_F(Spending, TheShopSellsFoodUntilTheCoinsRunOut) {
+    startWithCoins(21);
+    reachTitle();
+    play("tap earnbtn\n tap foodTab\n tap pack1\n tap pack2");
+    EXPECT_EQ(text("Smc22.ctxt"), "12");
+    play("press pack3\n release\n press pack3\n release");
+    EXPECT_TRUE(shows("popup3"));
+    play("kill\n until Title\n expect totalCoins 2\n expect foodcount 37");
+}
+
+TEST_F(Spending, EachVideoPaysWhatItsButtonOffered) {
+    startWithCoins(0);
+    reachTitle();
+    play("tap earnbtn\n tap foodTab\n tap pack1\n tap adbtn\n tap advert.btnClose\n tap btnBack\n tap coinTab");
+    watch("cp1");
+    play("expect totalCoins 2\n expect foodcount 20\n tap foodTab\n tap pack1");
+    watch("adbtn");
+    play("kill\n until Title\n expect totalCoins 2\n expect foodcount 22");
+}
+
+TEST_F(Spending, TheGiftCountsDownAcrossRestartsAndPaysOnce) {
+    reachTitle();
+    play("tap bonus");
+    EXPECT_TRUE(shows("mcGiftNotFound"));
+    device().setWallClock(device().wallClock() + 22h + 30min);
+    crashAndReachTitle();
+    EXPECT_EQ(text("Ttxt1") + ":" + text("Ttxt2"), "01:29");
+
+    device().setWallClock(device().wallClock() + 90min);
+    play("wait 1000");
+    EXPECT_FALSE(shows("GiftTimer"));
+    play("tap bonus\n tap clm");
+    EXPECT_FALSE(shows("BonusBox"));
+    EXPECT_EQ(text("Nxt_Reward_txt"), "10");
+    crashAndReachTitle();
+    EXPECT_FALSE(shows("BonusBox"));
+    play("expect totalCoins 105");
+}
+
+TEST_F(Spending, TheGiftsVideoDoublesItOnce) {
+    reachTitle();
+    crashAndComeBackTomorrow();
+    play("tap watchAD\n tap advert.btnClose\n expect totalCoins 100");
+    watch("watchAD");
+    EXPECT_EQ(text("BonusBox.r1"), "10");
+    EXPECT_FALSE(shows("watchAD"));
+    play("tap clm\n expect totalCoins 110");
+
+    crashAndComeBackTomorrow();
+    watch("watchAD");
+    crashAndReachTitle();
+    EXPECT_FALSE(shows("BonusBox"));
+    play("expect totalCoins 130");
+}
+
+TEST_F(Spending, AFailedVideoStopsEveryBusyIndicator) {
+    setup.options.adverts.rewardedVideo.clear();
+    startWithCoins(0);
+    const auto expectBusyForAMoment = [&](const std::string& button, const char* indicator) {
+        play("press " + button + "\n release");
+        EXPECT_TRUE(shows(indicator)) << button;
+        play("settle");
+        EXPECT_FALSE(shows(indicator)) << button;
+    };
+    reachTitle();
+    play("tap earnbtn");
+    expectBusyForAMoment("cp1", "pros1");
+    play("tap foodTab\n tap pack1");
+    expectBusyForAMoment("adbtn", "pros1");
+    crashAndComeBackTomorrow();
+    expectBusyForAMoment("watchAD", "pros");
+}
+
+TEST_F(Spending, AHintCostsOneCoinForGood) {
+    play("enter 1\n tap Bg_hint\n expect totalCoins 99\n tap Bg_hint\n expect totalCoins 99");
+    play("kill\n enter 1\n tap Bg_hint\n expect totalCoins 99");
+}
+
+TEST_F(Spending, AHintWaitsForTheCoinOfAVideo) {
+    startWithCoins(0);
+    play("enter 1\n tap Bg_hint");
+    watch("adbtn");
+    EXPECT_FALSE(shows("mcHintPuzzleContainer"));
+    EXPECT_FALSE(shows("popupMc"));
+    EXPECT_TRUE(shows("BGHintpath_mc"));
+    EXPECT_EQ(text("walk._txt"), "1");
+    play("kill\n enter 1\n tap Bg_hint\n expect totalCoins 1");
+}
+
+TEST_F(Spending, ALevelSkipTakes25CoinsAndGivesFoodButNoStars) {
+    startWithCoins(24);
+    play("enter 1\n tap settings_btn\n tap Levelskip\n tap btnConfirm\n expect totalCoins 24");
+    watch("cp1");
+    play("tap Levelskip\n tap mcSkiplevel.btnClose\n expect totalCoins 26");
+    play("tap Levelskip\n tap btnConfirm\n until cong");
+    EXPECT_TRUE(shows("MissionGet"));
+    play("kill\n until Title\n expect totalCoins 1\n expect foodcount 23");
+    play("expect completed.Game1 true\n expect SstarCount 0\n expect lskipvar false");
+}
+
+} // namespace
+} // namespace qm
