@@ -90,10 +90,6 @@ void Economy::foodfunction(int level, const StartScreen& screen) {
     own_->food.begin(level, screen.TitleBG, screen.btnPlay);
 }
 
-bool Economy::isFed(int level) const {
-    return ledger().isFed(level);
-}
-
 void Economy::deductHintPuzzleCoins(HelpCallback callback, int level, int id, int kind) {
     own_->help.sellHint(std::move(callback), level, id, kind);
 }

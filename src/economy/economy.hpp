@@ -52,15 +52,13 @@ public:
 
     /// A video has been watched to its end: pays what its button offered, once.
     void doWatchVideoAction();
-    /// A video has opened, closed or failed to come.
+    /// A video has opened or failed to come.
     void stopBusyIndicators();
 
     // For the running level.
 
     /// Shows Play at once, or else when the level's food has been paid. Continue is the level's affair.
     void foodfunction(int level, const StartScreen& screen);
-    /// Whether the level needs no food or has had it.
-    bool isFed(int level) const;
     /// Kind 0 is the hint of a hot spot. Without a coin the hint waits until one is earned.
     void deductHintPuzzleCoins(HelpCallback callback, int level, int id, int kind);
     void reduceHint(const HelpCallback& callback, int level);

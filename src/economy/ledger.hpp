@@ -18,6 +18,7 @@ public:
     int food() const;
     int hintPoints() const;
 
+    /// Whether the level needs no food or has had it.
     bool isFed(int level) const;
     bool buyEntry(int level);
 

@@ -5,17 +5,21 @@
 
 namespace qm {
 
-/// Whether the network is up, as watched from the fourth start-up step on.
+/// Whether the network is there, as watched from the fourth start-up step on.
 class Connection {
 public:
-    explicit Connection(const ShellContext& shell);
+    /// `networkReturned` runs each time the network is back after having been missed.
+    Connection(const ShellContext& shell, std::function<void()> networkReturned);
 
-    /// False until the network has been found missing.
-    bool isNetworkFailed() const { return failed_; }
+    bool isNetworkFailed() const { return isNetworkFailed_; }
 
 private:
+    void onConnection(bool reachable);
+
+    const ShellContext& shell_;
+    std::function<void()> networkReturned_;
     ReachabilityMonitor monitor_;
-    bool failed_ = false;
+    bool isNetworkFailed_ = false;
 };
 
 } // namespace qm

@@ -9,8 +9,13 @@ GameShell::GameShell(Host& host) : host_(host) {
     startUp_.begin();
 }
 
+void GameShell::deactivate() {
+    advertising_.provider().setInBackground(true);
+    lifecycle_.deActivate();
+}
+
 void GameShell::backKey() {
-    if (online_.closeWindow() || timeline_.screen() < Screen::Title)
+    if (advertising_.provider().dismiss() || online_.closeWindow() || timeline_.screen() < Screen::Title)
         return;
     confirm_.hide();
     exitPanel_.toggle();

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "shell/advertising.hpp"
+#include "shell/connection.hpp"
 #include "shell/lifecycle.hpp"
 #include "shell/online_services.hpp"
 #include "shell/outside_links.hpp"
@@ -23,9 +25,9 @@ public:
     /// Sets start-up going. The host must outlive the game.
     explicit GameShell(Host& host);
 
-    void deactivate() override { lifecycle_.deActivate(); }
-    /// Nothing goes on by itself: the player continues from the pause popup.
-    void activate() override {}
+    void deactivate() override;
+    /// Only an advert goes on by itself: the player continues from the pause popup.
+    void activate() override { advertising_.provider().setInBackground(false); }
     void backKey() override;
 
     /// The label of the start-up step or screen that is shown.
@@ -52,8 +54,8 @@ private:
     void updateCoins() override { level_.updateCoins(); }
     void confirmWalkthrough(std::function<void()> yes) override;
     void openWalkthroughPage(int level) override { links_.openWalkthroughPage(level); }
-    void displayIncentivizedAd() override {}
     void CheckNetBeforeSave() override { online_.CheckNetBeforeSave(); }
+    void displayIncentivizedAd() override { advertising_.adverts().displayIncentivizedAd(); }
     void shopShown(bool shown) override { title_.coverVersion(shown); }
 
     void levelLeft(RunningLevel::Left left);
@@ -72,6 +74,8 @@ private:
     Lifecycle lifecycle_{context_, level_};
     ConfirmPopup confirm_{context_};
     ExitPanel exitPanel_{context_, level_};
+    Advertising advertising_{context_, lifecycle_, economy_};
+    Connection connection_{context_, [this] { advertising_.adverts().networkReturned(); }};
 
     StartUp startUp_{context_};
     TitleScreen title_{context_, economy_, confirm_};
@@ -80,7 +84,6 @@ private:
     SettingsScreen settingsScreen_{context_, links_};
     LanguageScreen languageScreen_{context_};
 
-    Connection connection_{context_};
     OnlineServices online_{context_, connection_, title_, settingsScreen_};
 };
 

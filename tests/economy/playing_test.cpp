@@ -49,7 +49,8 @@ TEST_F(Spending, TheShopSellsFoodUntilTheCoinsRunOut) {
 TEST_F(Spending, EachVideoPaysWhatItsButtonOffered) {
     startWithCoins(0);
     reachTitle();
-    play("tap earnbtn\n tap foodTab\n tap pack1\n tap adbtn\n tap advert.btnClose\n tap btnBack\n tap coinTab");
+    play("tap earnbtn\n tap foodTab\n tap pack1\n tap adbtn\n tap advert.btnClose\n tap btnBack\n tap "
+         "coinTab");
     watch("cp1");
     play("expect totalCoins 2\n expect foodcount 20\n tap foodTab\n tap pack1");
     watch("adbtn");

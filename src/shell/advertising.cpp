@@ -1,0 +1,34 @@
+#include "shell/advertising.hpp"
+
+#include "economy/economy.hpp"
+#include "shell/lifecycle.hpp"
+
+namespace qm {
+namespace {
+
+constexpr Duration pauseBeforeInterstitial = 500ms;
+
+} // namespace
+
+Advertising::Advertising(const ShellContext& shell, Lifecycle& lifecycle, Economy& economy)
+    : shell_(shell), provider_(shell.host, [&lifecycle] { lifecycle.deActivate(); }),
+      adverts_(shell.host.options.services ? &provider_ : nullptr, shell.host.options.adverts,
+               {.continueFun = [&lifecycle] { lifecycle.continueFun(); },
+                .doWatchVideoAction = [&economy] { economy.doWatchVideoAction(); },
+                .stopBusyIndicators = [&economy] { economy.stopBusyIndicators(); }}),
+      timers_(shell.host.stage) {
+    Timeline& timeline = shell.timeline;
+    timeline.onEnter(Screen::adverts, [this] { adverts_.a_startFun(); });
+    timeline.onEnter(Screen::promote, [this] { adverts_.PreloadRewardVideo(); });
+    timeline.onEnter(Screen::gamePage, [this] { enterLevelPage(); });
+    // Every way out of the level page leads to the map.
+    timeline.onEnter(Screen::gameselection, [this] { adverts_.HideBanner(); });
+}
+
+void Advertising::enterLevelPage() {
+    adverts_.ShowBanner();
+    if (shell_.settings[key::ssst] != 1)
+        timers_.after(pauseBeforeInterstitial, [this] { adverts_.funCalGoogleVideo(); });
+}
+
+} // namespace qm
