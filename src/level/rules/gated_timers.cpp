@@ -21,10 +21,9 @@ void GatedTimers::playOn(const Clip& clip, Then then) {
         return arrive();
 
     clip.onFrame(label, [clip, label, arrive] {
-        const Then once = arrive;
         clip.stop();
-        Clip(clip).onFrame(std::string(label), {});
-        once();
+        clip.onFrame(label, {});
+        arrive();
     });
     clip.play();
 }
