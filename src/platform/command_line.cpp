@@ -71,6 +71,10 @@ void CommandLine::add(const std::string& name, int& value, const std::string& he
     app_->add_option(name, value, help);
 }
 
+void CommandLine::add(const std::string& name, bool& flag, const std::string& help) {
+    app_->add_flag(name, flag, help);
+}
+
 void CommandLine::require(const std::string& name) {
     app_->get_option(name)->required();
 }

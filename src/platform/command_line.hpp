@@ -23,6 +23,7 @@ public:
     /// A name without dashes is a positional argument.
     void add(const std::string& name, std::string& value, const std::string& help);
     void add(const std::string& name, int& value, const std::string& help);
+    void add(const std::string& name, bool& flag, const std::string& help);
     void require(const std::string& name);
 
     /// Gives the exit status if the program has no more to do: after a mistake, `--help` or `--version`.

@@ -69,10 +69,10 @@ Device::Device(Options options, WallTime wallClock)
 
 Device::~Device() = default;
 
-void Device::turn(const std::function<void()>& act, bool isFrame) {
+void Device::turn(const std::function<void()>& act) {
     const bool hadEnded = ended();
     if (!hadEnded && aroundTurn)
-        aroundTurn(act, isFrame);
+        aroundTurn(act);
     else if (!hadEnded)
         act();
     if (const auto faults = launch_->stage.takeFaults(); !faults.empty())
@@ -110,7 +110,7 @@ void Device::wait(Duration length) {
             if (launch_->network.pending())
                 launch_->stage.run([&] { launch_->network.poll(); });
         };
-        turn(frame, true);
+        turn(frame);
     } while (stage().now() < end && !ended());
 }
 

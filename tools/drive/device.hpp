@@ -54,8 +54,8 @@ public:
 
     /// The acts since the last call, as commands that repeat them.
     std::vector<std::string> takeJournal();
-    /// Is given each turn of the game to run, with whether it is a frame: for tools that time or watch them.
-    std::function<void(const std::function<void()>& turn, bool isFrame)> aroundTurn;
+    /// Is given each turn of the game to run: for a tool that times them.
+    std::function<void(const std::function<void()>& turn)> aroundTurn;
 
     // Looking changes nothing.
 
@@ -80,7 +80,7 @@ public:
 private:
     struct Launch;
 
-    void turn(const std::function<void()>& act, bool isFrame = false);
+    void turn(const std::function<void()>& act);
     void log(std::string command);
 
     Options options_;

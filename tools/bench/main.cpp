@@ -1,0 +1,198 @@
+// Plays every level's route with painting on, and prints the speed figures; see docs/testing.md.
+
+#include "drive/player.hpp"
+#include "drive/route.hpp"
+#include "platform/display/renderer.hpp"
+#include "platform/files/directory_files.hpp"
+#include "platform/package/package.hpp"
+#include "platform/paint/yardsticks.hpp"
+#include "platform/record/encoding.hpp"
+
+#include <algorithm>
+#include <cmath>
+#include <fstream>
+#include <iostream>
+
+namespace qm::drive {
+namespace {
+
+using Work = std::function<void()>;
+
+double millisecondsFor(const Work& work) {
+    const auto began = std::chrono::steady_clock::now();
+    work();
+    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - began).count();
+}
+
+class Samples {
+public:
+    void add(double value) { values_.insert(std::ranges::upper_bound(values_, value), value); }
+    double percentile(double percent) const {
+        return values_.at(static_cast<std::size_t>(std::ceil(double(values_.size()) * percent / 100)) - 1);
+    }
+    double greatest() const { return percentile(100); }
+
+private:
+    std::vector<double> values_;
+};
+
+double medianMillisecondsFor(const Work& work) {
+    Samples samples;
+    for (int i = 0; i < 9; ++i)
+        samples.add(millisecondsFor(work));
+    return samples.percentile(50);
+}
+
+/// A line of the kernel's account of this process, such as "VmRSS:".
+double megabytes(const std::string& name) {
+    std::ifstream status("/proc/self/status");
+    for (std::string word; status >> word;)
+        if (double kilobytes = 0; word == name && status >> kilobytes)
+            return kilobytes / 1024;
+    throw Failure("the system does not tell " + name);
+}
+
+/// Times each turn of the game together with the painting that follows it.
+class Stopwatch {
+public:
+    enum class Pace {
+        human,   ///< paints every frame, and lets the work ahead end once a view has been up for half a second
+        headlong ///< paints only new views, so that the next comes before anything is ready
+    };
+
+    Stopwatch(Device& device, Pace pace) : device_(device), pace_(pace) {
+        device.aroundTurn = [this](const Work& turn) { time(turn); };
+    }
+    ~Stopwatch() { device_.aroundTurn = nullptr; }
+
+    Samples frames;
+    Samples viewChanges;
+    Samples levelLoads;
+    Samples preparations; ///< how long the work ahead took, all told, after a change of view
+
+private:
+    void time(const Work& turn) {
+        if (pace_ == Pace::human && !prepared_ && device_.stage().now() - viewShown_ >= 500ms) {
+            preparations.add(spentInView_ + millisecondsFor([&] { device_.renderer().finishPreparing(); }));
+            prepared_ = true;
+        }
+        const std::string before = viewOf(device_);
+        bool painted = false;
+        const double spent = millisecondsFor([&] {
+            turn();
+            if (pace_ == Pace::human || viewOf(device_) != before)
+                painted = !device_.paint().empty();
+        });
+        spentInView_ += spent;
+
+        const std::string after = viewOf(device_);
+        if (after == before && painted && !after.empty())
+            frames.add(spent);
+        if (after == before || after.empty())
+            return;
+        if (before.empty())
+            levelLoads.add(spent);
+        else if (prepared_ || pace_ == Pace::headlong)
+            viewChanges.add(spent);
+        viewShown_ = device_.stage().now();
+        spentInView_ = 0;
+        prepared_ = false;
+    }
+
+    Device& device_;
+    Pace pace_;
+    Duration viewShown_{};
+    double spentInView_ = 0;
+    bool prepared_ = true;
+};
+
+void playEveryRoute(Session& session) {
+    for (const int level : routedLevels()) {
+        const Route route = Route::of(level);
+        session.play(route.enter() + "\n" + route.script() + "finish");
+        session.closePopups();
+        session.play("tap Homebtn");
+    }
+}
+
+Setup withEveryLevelOpen() {
+    return {.fromLevel = routedLevels().back()};
+}
+
+void measureStillness(Session& session, const Record& figures) {
+    constexpr Duration length = 10s;
+    Device& device = session.device();
+    session.play("until Title\nwait 5000");
+    device.paint();
+    device.renderer().finishPreparing();
+    int wakes = 0;
+    int paints = 0;
+    const std::clock_t began = std::clock();
+    for (const Duration end = device.stage().now() + length; device.stage().now() < end; ++wakes) {
+        device.wait(std::min(device.stage().nextWake().value_or(end), end) - device.stage().now());
+        paints += !device.paint().empty();
+    }
+    figures.set("title_cpu_percent", 100.0 * double(std::clock() - began) / CLOCKS_PER_SEC / double(length / 1s));
+    figures.set("title_wakes_per_s", wakes / double(length / 1s));
+    figures.set("title_paints_per_s", paints / double(length / 1s));
+}
+
+void measurePlay(const Record& figures) {
+    Session session(withEveryLevelOpen());
+    measureStillness(session, figures);
+    const Stopwatch stopwatch(session.device(), Stopwatch::Pace::human);
+    playEveryRoute(session);
+    figures.set("frame_p99_ms", stopwatch.frames.percentile(99));
+    figures.set("view_change_p99_ms", stopwatch.viewChanges.percentile(99));
+    figures.set("prepare_max_ms", stopwatch.preparations.greatest());
+    figures.set("level_load_max_ms", stopwatch.levelLoads.greatest());
+    figures.set("peak_rss_mb", megabytes("VmHWM:"));
+}
+
+void measureHaste(const Record& figures) {
+    Session session(withEveryLevelOpen());
+    const Stopwatch stopwatch(session.device(), Stopwatch::Pace::headlong);
+    playEveryRoute(session);
+    figures.set("view_change_max_ms", stopwatch.viewChanges.greatest());
+
+    double atTenth = 0;
+    for (int entry = 1; entry <= 100; ++entry) {
+        session.play("enter 1");
+        session.device().renderer().finishPreparing();
+        if (entry == 10)
+            atTenth = megabytes("VmRSS:");
+        figures.set("rss_growth_mb", megabytes("VmRSS:") - atTenth);
+        session.play("back\ntap exit_btn");
+    }
+}
+
+void measureFloors(const Record& figures) {
+    Stage scene;
+    const Package package = Package::read(DirectoryFiles(QUILLMOOR_PACKAGES).read("QM_1.qmp").value());
+    scene.root().add(package.getClass("gameMc")).gotoAndStop("main1");
+    const Yardsticks yardsticks = yardsticksFor(scene);
+    figures.set("floor_view_ms", medianMillisecondsFor(yardsticks.rasteriseAsOnePicture));
+    figures.set("floor_frame_ms", medianMillisecondsFor(yardsticks.compositeSixtySprites));
+    // A thousand tests, so the milliseconds of all are the microseconds of one.
+    figures.set("hit_test_us", medianMillisecondsFor([&] {
+                    for (int i = 0; i < 1000; ++i)
+                        scene.clipAt({i * stageWidth / 1000, i % 10 * stageHeight / 10});
+                }));
+}
+
+} // namespace
+} // namespace qm::drive
+
+int main() try {
+    const qm::Record figures;
+    qm::drive::measurePlay(figures);
+    qm::drive::measureHaste(figures);
+    qm::drive::measureFloors(figures);
+    for (const auto& [name, value] : figures.members())
+        figures.set(name, std::round(value.asNumber() * 100) / 100);
+    std::cout << qm::encodeJson(figures) << '\n';
+    return EXIT_SUCCESS;
+} catch (const std::exception& error) {
+    std::cerr << "quillmoor-bench: " << error.what() << '\n';
+    return EXIT_FAILURE;
+}
