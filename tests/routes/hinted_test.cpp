@@ -42,17 +42,20 @@ bool visit(Session& session, const Place& place) {
     return true;
 }
 
-/// Whether the route carries an item that is held now to something at this point.
+/// Whether what is left of the route carries an item that is held now to something at this point.
 bool awaitsItem(Session& session, const Route& route, Point point) {
     const std::vector<int> held = heldItems(session.device());
-    for (const RouteStage& stage : route.stages)
-        for (const std::string& action : stage.actions)
-            if (const Words words = splitWords(action);
-                words[0] == "drag" && stage.view == session.device().levelRecord()["labelname"].asText() &&
-                !stage.isReached(session.driver()) && std::ranges::count(held, toCount(words[1])) != 0 &&
-                findVisible(session.device().levelClip(), words[2]).bounds().contains(point))
-                return true;
-    return false;
+    const std::string view = viewOf(session.device());
+    const auto dropsThere = [&](const std::string& action) {
+        const Words words = splitWords(action);
+        if (words[0] != "drag" || std::ranges::count(held, toCount(words[1])) == 0)
+            return false;
+        const Clip target = findVisible(session.device().levelClip(), words[2]);
+        return target.bounds().contains(point) || target.find("hit").bounds().contains(point);
+    };
+    return std::ranges::any_of(route.stages, [&](const RouteStage& stage) {
+        return stage.actsIn(view) && !stage.isReached(session.driver()) && std::ranges::any_of(stage.actions, dropsThere);
+    });
 }
 
 void requireHelp(Session& session, const Route& route) {

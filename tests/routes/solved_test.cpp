@@ -28,7 +28,7 @@ void requireTargetsLargeEnough(const Device& device) {
 /// Taking a route up relies on each stage naming its view, and on its counter being its own.
 void requireWellPlaced(const RouteStage& stage, Session& session) {
     const std::string view = viewOf(session.device());
-    require(stage.item.empty() ? view == stage.view : view.starts_with("iner"),
+    require(stage.actsIn(view),
             "the stage that ends in `expect " + stage.name() + "` acts in " + view + " without saying so");
     require(!stage.isReached(session.driver()), stage.name() + " holds before its stage has acted");
 }
