@@ -54,7 +54,8 @@ bool awaitsItem(Session& session, const Route& route, Point point) {
         return target.bounds().contains(point) || target.find("hit").bounds().contains(point);
     };
     return std::ranges::any_of(route.stages, [&](const RouteStage& stage) {
-        return stage.actsIn(view) && !stage.isReached(session.driver()) && std::ranges::any_of(stage.actions, dropsThere);
+        return stage.actsIn(view) && !stage.isReached(session.driver()) &&
+               std::ranges::any_of(stage.actions, dropsThere);
     });
 }
 
@@ -65,7 +66,8 @@ void requireHelp(Session& session, const Route& route) {
     for (const char* name : markNames)
         if (const Clip mark = findVisible(level, name)) {
             const Point point = mark.toStage({});
-            require(actorAt(session.device().stage(), point) || awaitsItem(session, route, point),
+            require(answersTap(targetAt(session.device().stage(), point)) ||
+                        awaitsItem(session, route, point),
                     "the hint costs a coin and marks " + toWords(point) + ", where nothing can be done");
             return;
         }

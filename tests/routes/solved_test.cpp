@@ -14,7 +14,8 @@ constexpr int smallestOnBoard = 40;
 constexpr int crowd = 8;
 
 void requireTargetsLargeEnough(const Device& device) {
-    const std::vector<Clip> all = targets(device.stage());
+    std::vector<Clip> all = targets(device.stage());
+    std::erase_if(all, std::not_fn(answersTap));
     for (const Clip& clip : all) {
         const bool isCrowded = clip.parent() != device.levelClip() &&
                                std::ranges::count(all, clip.parent(), &Clip::parent) >= crowd;

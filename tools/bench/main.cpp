@@ -56,7 +56,7 @@ double megabytes(const std::string& name) {
 class Stopwatch {
 public:
     enum class Pace {
-        human,   ///< paints every frame, and lets the work ahead end once a view has been up for half a second
+        human, ///< paints every frame, and lets the work ahead end once a view has been up for half a second
         headlong ///< paints only new views, so that the next comes before anything is ready
     };
 
@@ -132,7 +132,8 @@ void measureStillness(Session& session, const Record& figures) {
         device.wait(std::min(device.stage().nextWake().value_or(end), end) - device.stage().now());
         paints += !device.paint().empty();
     }
-    figures.set("title_cpu_percent", 100.0 * double(std::clock() - began) / CLOCKS_PER_SEC / double(length / 1s));
+    figures.set("title_cpu_percent",
+                100.0 * double(std::clock() - began) / CLOCKS_PER_SEC / double(length / 1s));
     figures.set("title_wakes_per_s", wakes / double(length / 1s));
     figures.set("title_paints_per_s", paints / double(length / 1s));
 }

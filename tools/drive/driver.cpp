@@ -32,6 +32,11 @@ std::optional<Point> toPoint(std::span<const std::string> target) {
     return Point{*x, *y};
 }
 
+/// Records are shared, and the game goes on changing its own.
+Value snapshot(const Record& record) {
+    return decodeJson(encodeJson(record));
+}
+
 Value member(const Value& of, std::string_view path) {
     const std::size_t dot = path.find('.');
     const std::string_view name = path.substr(0, dot);
@@ -174,8 +179,8 @@ Record Driver::state() {
         {"view", viewOf(device_)},
         {"input", inputIsOn(device_)},
         {"items", items},
-        {"record", device_.levelRecord()},
-        {"settings", device_.settings()},
+        {"record", snapshot(device_.levelRecord())},
+        {"settings", snapshot(device_.settings())},
         {"sounds", output.sounds},
         {"links", output.links},
         {"events", output.events},

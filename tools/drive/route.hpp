@@ -14,7 +14,9 @@ struct RouteStage {
     std::string value;
 
     std::string name() const { return counter + " " + value; }
-    bool actsIn(const std::string& label) const { return item.empty() ? label == view : label.starts_with("iner"); }
+    bool actsIn(const std::string& label) const {
+        return item.empty() ? label == view : label.starts_with("iner");
+    }
     bool isReached(const Driver& driver) const;
 };
 

@@ -54,6 +54,10 @@ std::string obstacle(const Stage& stage, const Clip& clip) {
     return receiver ? receiver.path() + " is in the way" : "it takes no input";
 }
 
+bool isTarget(const Clip& clip) {
+    return answersTap(clip) || (clip.parent().name() == "gameMc" && clip.input() != Input::childrenOnly);
+}
+
 } // namespace
 
 std::vector<Clip> visibleClips(const Clip& root) {
@@ -112,19 +116,23 @@ bool isWayOut(const Clip& clip) {
     return parent.name() == "gameZoom" && (name.starts_with("downbtn") || name == "closeBtn");
 }
 
-Clip actorAt(const Stage& stage, Point point) {
-    Clip clip = stage.clipAt(point);
-    while (clip && !clip.invitesTap() && !isWayOut(clip))
-        clip = clip.parent();
+bool answersTap(const Clip& clip) {
     // The level's clip listens on behalf of its ways out, and does nothing of its own.
-    return clip.name() == "gameMc" ? Clip{} : clip;
+    return (clip.invitesTap() && clip.name() != "gameMc") || isWayOut(clip);
+}
+
+Clip targetAt(const Stage& stage, Point point) {
+    Clip clip = stage.clipAt(point);
+    while (clip && !isTarget(clip))
+        clip = clip.parent();
+    return clip;
 }
 
 std::vector<Clip> targets(const Stage& stage) {
     std::vector<Clip> clips = visibleClips(stage.root());
     std::erase_if(clips, [&](const Clip& clip) {
-        return (!clip.invitesTap() && !isWayOut(clip)) ||
-               !search(clip, coarseGrid, [&](Point point) { return actorAt(stage, point) == clip; });
+        return !isTarget(clip) ||
+               !search(clip, coarseGrid, [&](Point point) { return targetAt(stage, point) == clip; });
     });
     return clips;
 }

@@ -22,9 +22,11 @@ Point requireReach(const Stage& stage, const Clip& clip);
 
 /// Whether a tap on it leads to another view: a hot spot, a scene button, back or close.
 bool isWayOut(const Clip& clip);
-/// The clip that would act on a tap here: the innermost one that invites taps or is a way out.
-Clip actorAt(const Stage& stage, Point point);
-/// The clips that a tap can reach and that would act on it.
+/// Whether it is a way out, shows the hand or listens for a tap.
+bool answersTap(const Clip& clip);
+/// The innermost target under the point: a clip that answers taps, or else an object of the view.
+Clip targetAt(const Stage& stage, Point point);
+/// The targets that a tap can reach.
 std::vector<Clip> targets(const Stage& stage);
 
 } // namespace qm::drive

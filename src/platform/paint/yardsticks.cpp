@@ -16,15 +16,16 @@ std::string asOnePicture(const Stage& scene) {
     for (const Sprite& sprite : displayList(scene.state(), screen))
         if (const Drawing* drawing = sprite.picture.drawing) {
             const Matrix m = sprite.placement * sprite.picture.map;
-            svg << "<g transform='matrix(" << m.a << ' ' << m.b << ' ' << m.c << ' ' << m.d << ' ' << m.e << ' '
-                << m.f << ")'>" << drawing->svg << "</g>";
+            svg << "<g transform='matrix(" << m.a << ' ' << m.b << ' ' << m.c << ' ' << m.d << ' ' << m.e
+                << ' ' << m.f << ")'>" << drawing->svg << "</g>";
         }
     return svg.str();
 }
 
 struct Collage {
     Raster backdrop;
-    Raster sprite = rasteriseSvg("<circle cx='48' cy='48' r='46' fill='#c84' opacity='.8'/>", {0, 0, 96, 96}, {});
+    Raster sprite =
+        rasteriseSvg("<circle cx='48' cy='48' r='46' fill='#c84' opacity='.8'/>", {0, 0, 96, 96}, {});
     Raster picture{screen};
 
     void paint() const {
