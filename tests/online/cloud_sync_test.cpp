@@ -1,0 +1,81 @@
+#include "online_test.hpp"
+
+namespace qm {
+namespace {
+
+/// Signed in, with a copy in the cloud that has five levels completed.
+class CloudAhead : public OnlineTest {
+protected:
+    void SetUp() override {
+        play(toTitle + signInAsRobin);
+        saveFromElsewhere(5);
+    }
+
+    void changeInCloud(const Record& changes) {
+        const Record record = cloudRecord();
+        for (const auto& [key, value] : changes.members())
+            record.set(key, value);
+        rewriteContent(encodeJson(record));
+    }
+};
+
+TEST_F(CloudAhead, LoadingTakesEverythingAndOutlastsARestart) {
+    changeInCloud(Record::of({{"totalCoins", 77}, {"foodcount", 3}, {"Language", "german"}}));
+    play(askForTheCloud);
+    EXPECT_EQ(text("lvl_count") + text("coin_count") + text("bat_count"), "5:77:3");
+    EXPECT_EQ(text("lvl_count_local") + text("coin_count_local") + text("bat_count_local"), "2:100:20");
+
+    play("tap LoadlocalSave\n tap alert.no\n tap SYNC_POP.LoadcloudSave\n expect LearderValue 2\n tap alert.yes");
+    EXPECT_EQ(text("RS_POP.txt"), "Spielstand geladen");
+    play("kill\n" + toTitle + "expect totalCoins 77\n expect completed.Game5 true\n expect Object1to10.Game1.saved true");
+}
+
+TEST_F(CloudAhead, KeepingUploadsTheWholeRecordWithItsValues) {
+    play(askForTheCloud + "tap LoadlocalSave\n tap alert.yes");
+    EXPECT_EQ(cloudRecord(), device().settings());
+    EXPECT_EQ(snapshot().progress, levelsHere);
+    EXPECT_EQ(snapshot().playedTime, 100);
+    EXPECT_EQ(snapshot().description, "This is the save file of Quillmoor game. DO NOT DELETE THIS FILE");
+    EXPECT_TRUE(cloudFiles.read("Robin/snapshots/quillmoorSaveFile.png")->starts_with("\x89PNG"));
+}
+
+TEST_F(CloudAhead, ClosingChangesNothingAndTheNextSaveAsksAgain) {
+    play(leaveALevel + "tap SYNC_POP.LoadcloudSave\n tap SYNC_POP.btnClose\n expect LearderValue 2");
+    EXPECT_EQ(snapshot().progress, 5);
+    play(leaveALevel + "tap alert.yes\n expect LearderValue 5");
+}
+
+TEST_F(CloudAhead, ContentThatTheNextStartWouldRefuseIsAFailedLoad) {
+    play("tap setting_mc");
+    for (const char* content : {R"({"LearderValue": 9})", "[1]", "null", "<html>"}) {
+        rewriteContent(content);
+        play("tap LoadcloudSave");
+        EXPECT_FALSE(shows("SYNC_POP")) << content;
+        play("tap RT_POP.btnClose\n expect LearderValue 2");
+    }
+}
+
+TEST_F(CloudAhead, ACheckDuringAnUploadHasAWayOut) {
+    play(askForTheCloud + "tap LoadlocalSave\n press alert.yes\n release\n tap LoadcloudSave\n tap RT_POP.btnClose");
+    EXPECT_EQ(snapshot().progress, levelsHere);
+    play("tap LoadcloudSave");
+    EXPECT_TRUE(shows("SYNC_POP"));
+}
+
+TEST_F(CloudAhead, ARestoreLeavesTheRunningLevelItsNumber) {
+    changeInCloud(Record::of({{"ssst", 5}}));
+    // The level is chosen again before the automatic save of leaving it has its answer.
+    play("enter 1\n back\n press exit_btn\n release\n press lpan.a1\n release\n until start\n"
+         "tap SYNC_POP.LoadcloudSave\n tap alert.yes\n expect LearderValue 5\n expect ssst 1\n background");
+    EXPECT_FALSE(device().settings()["Object1to10"].asRecord().has("Game5"));
+}
+
+TEST_F(OnlineTest, WithoutANetworkNothingIsSavedAndTheCheckFailsAtOnce) {
+    setup.options.addresses.probe = "http://127.0.0.1:1/";
+    play(toTitle + signInAsRobin + "tap setting_mc\n press LoadcloudSave\n release\n tap RT_POP.btnClose\n" +
+         "tap settingPanels.close_btn\n" + leaveALevel + "wait 5000");
+    EXPECT_TRUE(cloud.listSnapshots("Robin").empty());
+}
+
+} // namespace
+} // namespace qm
