@@ -2,7 +2,7 @@
 
 #include "platform/record/encoding.hpp"
 #include "store/online/local/cloud_folder.hpp"
-#include "support/game_test.hpp"
+#include "game_test.hpp"
 
 namespace qm {
 
