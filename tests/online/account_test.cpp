@@ -23,7 +23,8 @@ TEST_F(Accounts, LaterLaunchesAskUntilAProfileIsRemembered) {
 
 TEST_F(Accounts, TheLeaderboardNeedsOneAndRanksTheBestScores) {
     saveFromElsewhere(4);
-    play(toTitle + "tap Leadbtn\n tap loginBtn\n tap signInScreen.close_btn\n tap loginBtn\n tap profile3\n tap Leadbtn");
+    play(toTitle + "tap Leadbtn\n tap loginBtn\n tap signInScreen.close_btn\n tap loginBtn\n tap profile3\n "
+                   "tap Leadbtn");
     EXPECT_EQ(text("row1.name") + text("row1.score"), "Robin4");
     EXPECT_EQ(text("row2.name") + text("row2.score"), "Jay2");
     EXPECT_TRUE(shows("row2.own"));
@@ -46,7 +47,8 @@ TEST_F(Accounts, AnUnusableCloudFolderLeadsBackToTheSignIn) {
 
 TEST_F(Accounts, AreNeverOfferedOnAHostWithoutServices) {
     setup.options.services = false;
-    play(toTitle + "kill\n" + toTitle + "tap Leadbtn\n" + askForTheCloud + "tap gplayLogin\n tap settingPanels.close_btn\n" + leaveALevel);
+    play(toTitle + "kill\n" + toTitle + "tap Leadbtn\n" + askForTheCloud +
+         "tap gplayLogin\n tap settingPanels.close_btn\n" + leaveALevel);
     EXPECT_TRUE(cloudFiles.list("").empty());
 }
 

@@ -1,3 +1,4 @@
+#include "drive/route.hpp"
 #include "online_test.hpp"
 
 namespace qm {
@@ -20,14 +21,18 @@ protected:
 };
 
 TEST_F(CloudAhead, LoadingTakesEverythingAndOutlastsARestart) {
-    changeInCloud(Record::of({{"totalCoins", 77}, {"foodcount", 3}, {"Language", "german"}}));
+    const Record block = Record::of({{"Game6", Record::of({{"saved", true}})}});
+    changeInCloud(
+        Record::of({{"totalCoins", 77}, {"foodcount", 3}, {"Language", "german"}, {"Object1to10", block}}));
     play(askForTheCloud);
     EXPECT_EQ(text("lvl_count") + text("coin_count") + text("bat_count"), "5:77:3");
     EXPECT_EQ(text("lvl_count_local") + text("coin_count_local") + text("bat_count_local"), "2:100:20");
 
-    play("tap LoadlocalSave\n tap alert.no\n tap SYNC_POP.LoadcloudSave\n expect LearderValue 2\n tap alert.yes");
+    play("tap LoadlocalSave\n tap alert.no\n tap SYNC_POP.LoadcloudSave\n expect LearderValue 2\n tap "
+         "alert.yes");
     EXPECT_EQ(text("RS_POP.txt"), "Spielstand geladen");
-    play("kill\n" + toTitle + "expect totalCoins 77\n expect completed.Game5 true\n expect Object1to10.Game1.saved true");
+    play("kill\n" + toTitle +
+         "expect totalCoins 77\n expect completed.Game5 true\n expect Object1to10.Game6.saved true");
 }
 
 TEST_F(CloudAhead, KeepingUploadsTheWholeRecordWithItsValues) {
@@ -56,7 +61,8 @@ TEST_F(CloudAhead, ContentThatTheNextStartWouldRefuseIsAFailedLoad) {
 }
 
 TEST_F(CloudAhead, ACheckDuringAnUploadHasAWayOut) {
-    play(askForTheCloud + "tap LoadlocalSave\n press alert.yes\n release\n tap LoadcloudSave\n tap RT_POP.btnClose");
+    play(askForTheCloud +
+         "tap LoadlocalSave\n press alert.yes\n release\n tap LoadcloudSave\n tap RT_POP.btnClose");
     EXPECT_EQ(snapshot().progress, levelsHere);
     play("tap LoadcloudSave");
     EXPECT_TRUE(shows("SYNC_POP"));
@@ -64,10 +70,18 @@ TEST_F(CloudAhead, ACheckDuringAnUploadHasAWayOut) {
 
 TEST_F(CloudAhead, ARestoreLeavesTheRunningLevelItsNumber) {
     changeInCloud(Record::of({{"ssst", 5}}));
-    // The level is chosen again before the automatic save of leaving it has its answer.
-    play("enter 1\n back\n press exit_btn\n release\n press lpan.a1\n release\n until start\n"
-         "tap SYNC_POP.LoadcloudSave\n tap alert.yes\n expect LearderValue 5\n expect ssst 1\n background");
+    play("enter 1\n" + drive::Route::of(1).script() + "\nfinish\n wait 1000");
+    play("tap SYNC_POP.LoadcloudSave\n tap alert.yes\n expect LearderValue 5\n expect ssst 1\n background");
     EXPECT_FALSE(device().settings()["Object1to10"].asRecord().has("Game5"));
+}
+
+TEST_F(OnlineTest, ACompletionReachesTheLeaderboardAndTheCloud) {
+    setup.fromLevel = 1;
+    play(toTitle + signInAsRobin);
+    EXPECT_EQ(cloud.bestScore("Robin", setup.options.leaderboardId), 0);
+    play("enter 1\n" + drive::Route::of(1).script() + "\nfinish\n wait 1000");
+    EXPECT_EQ(cloud.bestScore("Robin", setup.options.leaderboardId), 1);
+    EXPECT_EQ(snapshot().progress, 1);
 }
 
 TEST_F(OnlineTest, WithoutANetworkNothingIsSavedAndTheCheckFailsAtOnce) {

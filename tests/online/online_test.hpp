@@ -1,14 +1,15 @@
 #pragma once
 
+#include "game_test.hpp"
 #include "platform/record/encoding.hpp"
 #include "store/online/local/cloud_folder.hpp"
-#include "game_test.hpp"
 
 namespace qm {
 
 // Scripts. Each but the first starts and ends on the title.
 inline const std::string toTitle = "until Title\n settle\n";
-inline const std::string signInAsRobin = "tap setting_mc\n tap gplayLogin\n tap profile1\n wait 1000\n tap settingPanels.close_btn\n";
+inline const std::string signInAsRobin =
+    "tap setting_mc\n tap gplayLogin\n tap profile1\n wait 1000\n tap settingPanels.close_btn\n";
 // These two end where the cloud's answer shows.
 inline const std::string leaveALevel = "enter 1\n back\n tap exit_btn\n wait 1000\n";
 inline const std::string askForTheCloud = "tap setting_mc\n tap LoadcloudSave\n";
@@ -29,7 +30,8 @@ protected:
         drive::Setup elsewhere;
         elsewhere.fromLevel = levels + 1;
         elsewhere.options.cloudDir = folder_.path();
-        drive::Session(elsewhere).play(toTitle + "tap setting_mc\n tap btnMute\n tap settingPanels.close_btn\n" +
+        drive::Session(elsewhere).play(toTitle +
+                                       "tap setting_mc\n tap btnMute\n tap settingPanels.close_btn\n" +
                                        signInAsRobin + leaveALevel);
         ASSERT_EQ(snapshot().progress, levels);
     }

@@ -33,7 +33,8 @@ protected:
     std::string outcome(const std::optional<std::string>& copyBefore) {
         std::string seen;
         if (cloudCopy() != copyBefore)
-            seen += snapshot().progress == levelsHere && !isFromElsewhere(cloudRecord()) ? "upload" : "wrong upload";
+            seen += snapshot().progress == levelsHere && !isFromElsewhere(cloudRecord()) ? "upload"
+                                                                                         : "wrong upload";
         if (isFromElsewhere(device().settings()))
             seen += "restore";
         if (shows("SYNC_POP"))
@@ -52,14 +53,16 @@ TEST_P(WhichCopyWins, BetweenTwoInstallations) {
     arrange(state);
     const auto copyBefore = cloudCopy();
 
-    const std::string scripts[] = {"tap Leadbtn\n tap loginBtn\n tap profile1\n", leaveALevel, askForTheCloud};
+    const std::string scripts[] = {"tap Leadbtn\n tap loginBtn\n tap profile1\n", leaveALevel,
+                                   askForTheCloud};
     play(scripts[check] + "wait 1000");
     EXPECT_EQ(outcome(copyBefore), outcomes[check][state]);
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryCell, WhichCopyWins,
                          testing::Combine(testing::Values(firstConnection, automaticSave, playersCheck),
-                                          testing::Values(noSnapshot, behind, level, ahead, listFails, loadFails)));
+                                          testing::Values(noSnapshot, behind, level, ahead, listFails,
+                                                          loadFails)));
 
 } // namespace
 } // namespace qm
