@@ -94,6 +94,9 @@ private:
             levelLoads.add(spent);
         else if (prepared_ || pace_ == Pace::headlong)
             viewChanges.add(spent);
+        if (pace_ == Pace::human && !before.empty() && spent > 1000.0 / framesPerSecond)
+            std::cerr << "slow: level " << device_.level() << ", " << before << " to " << after << ": "
+                      << std::lround(spent) << " ms\n";
         viewShown_ = device_.stage().now();
         spentInView_ = 0;
         prepared_ = false;

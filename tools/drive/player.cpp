@@ -4,7 +4,6 @@
 #include "drive/sight.hpp"
 
 #include <algorithm>
-#include <array>
 
 namespace qm::drive {
 namespace {
@@ -13,8 +12,8 @@ constexpr Duration patience = 60s;
 
 /// The buttons that send a panel away without costing anything, beside those that have "close" or
 /// "cancel" in their name.
-constexpr std::array<std::string_view, 7> dismissers{"continu", "clm",  "enter_inside", "pauseMc",
-                                                     "but",     "btn2", "ok_btn"};
+constexpr std::string_view dismissers[]{"continu", "clm",  "enter_inside", "pauseMc",
+                                        "but",     "btn2", "ok_btn",       "No_btn"};
 
 bool dismisses(const Clip& clip) {
     std::string name = clip.name();

@@ -88,7 +88,9 @@ std::string routeName(int level) {
 
 void takeUp(Session& session, const Route& route, const std::function<void(std::size_t)>& done) {
     const auto isNeeded = [&](const RouteStage& stage) {
-        return viewOf(session.device()) != "cong" && !stage.isReached(session.driver());
+        // The last stage ends the level, whatever optional ones were left out before it.
+        return viewOf(session.device()) != "cong" && !route.stages.back().isReached(session.driver()) &&
+               !stage.isReached(session.driver());
     };
     // Only the view that is shown can have been left half done.
     if (std::ranges::any_of(route.stages, isNeeded))
