@@ -1,4 +1,5 @@
-#include "support/game_test.hpp"
+#include "../network/loopback.hpp"
+#include "game_test.hpp"
 
 namespace qm {
 namespace {
@@ -68,6 +69,23 @@ TEST_F(Advertising, AnEmptyUnitIdFailsItsOwnKindAlone) {
     openLevelPage(2);
     EXPECT_TRUE(shows("banner"));
     EXPECT_FALSE(shows("advert") || shows("popupMc"));
+}
+
+TEST_F(Advertising, TheNetworksReturnClearsTheWeakConnectionTextAndKeepsTheBanner) {
+    Loopback server;
+    server.up = false;
+    setup.options.addresses.probe = server.address("/switch");
+    setup.fromLevel = 13;
+    openMap();
+    play("tap nxt");
+    openLevelPage(13);
+    play("back");
+    EXPECT_TRUE(shows("txtInfo2"));
+
+    server.up = true;
+    play("wait 3000");
+    EXPECT_FALSE(shows("txtInfo2"));
+    EXPECT_TRUE(shows("banner"));
 }
 
 TEST_F(Advertising, WithoutServicesNothingComesButTheBusyIndicator) {

@@ -1,7 +1,7 @@
 #include "platform/files/directory_files.hpp"
 #include "platform/record/encoding.hpp"
 #include "store/settings_record.hpp"
-#include "support/game_test.hpp"
+#include "game_test.hpp"
 
 namespace qm {
 namespace {
@@ -106,6 +106,8 @@ TEST_F(Spending, AFailedVideoStopsEveryBusyIndicator) {
     expectBusyForAMoment("cp1", "pros1");
     play("tap foodTab\n tap pack1");
     expectBusyForAMoment("adbtn", "pros1");
+    play("enter 1\n tap Bg_hint");
+    expectBusyForAMoment("adbtn", "pros1");
     crashAndComeBackTomorrow();
     expectBusyForAMoment("watchAD", "pros");
 }
@@ -124,6 +126,11 @@ TEST_F(Spending, AHintWaitsForTheCoinOfAVideo) {
     EXPECT_TRUE(shows("BGHintpath_mc"));
     EXPECT_EQ(text("walk._txt"), "1");
     play("kill\n enter 1\n tap Bg_hint\n expect totalCoins 1");
+}
+
+TEST_F(Spending, AnEarlyWalkthroughIsFree) {
+    play("enter 1\n tap walkthroughmc\n tap yes_btn\n expect TotalHintCount 50");
+    EXPECT_TRUE(state()["links"].asList().contains(device().options().links.walkthrough(1)));
 }
 
 TEST_F(Spending, ALevelSkipTakes25CoinsAndGivesFoodButNoStars) {
