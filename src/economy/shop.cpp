@@ -26,7 +26,7 @@ void Shop::openForCoins(Errand errand) {
 void Shop::openForFood() {
     openForCoins({});
     showFoodPage();
-    showFoodPopup("too_little_food");
+    showFoodPopup("food");
 }
 
 void Shop::close() {
@@ -73,12 +73,12 @@ void Shop::showFoodPage() {
     }
 }
 
-void Shop::showFoodPopup(std::string_view reason) {
+void Shop::showFoodPopup(std::string_view lacking) {
     const Clip popup = stall_["popup3"];
     popUp(popup);
-    popup["txt"].setTextKey(std::string(reason));
+    popup["reason"].gotoAndStop(lacking);
     popup["adbtn.r1"].setText(gain(prices::videoFood));
-    onTap(game_, popup["btnBack"], [popup] { popup.hide(); });
+    onTap(game_, popup["closePopup"], [popup] { popup.hide(); });
     onTap(game_, popup["adbtn"], [this, popup] {
         videos_.request(VideoPurpose::shopFood, popup["pros1"], [this] {
             ledger_.earnFood(prices::videoFood);
@@ -89,7 +89,7 @@ void Shop::showFoodPopup(std::string_view reason) {
 
 void Shop::buy(const prices::FoodPack& pack) {
     if (!ledger_.buyFood(pack))
-        return showFoodPopup("too_few_coins");
+        return showFoodPopup("coins");
     handOver(pack.food);
     traded_();
 }

@@ -34,7 +34,8 @@ public:
 private:
     void showCoinPage();
     void showFoodPage();
-    void showFoodPopup(std::string_view reason);
+    /// Says which is lacking, "food" or "coins".
+    void showFoodPopup(std::string_view lacking);
     void buy(const prices::FoodPack& pack);
     void handOver(int food);
 

@@ -92,7 +92,7 @@ TEST_F(Panels, APlayerWithNothingEarnsTheWayIntoALevel) {
 TEST_F(Panels, AFoodPackLeadsBackToTheStartScreen) {
     showStartScreen(11);
     tap("loadfood");
-    tap("btnBack");
+    tap("closePopup");
     tap("pack2");
     EXPECT_FALSE(shows("mcEarnCoins"));
     EXPECT_EQ(text("ftxt"), "6");

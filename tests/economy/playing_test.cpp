@@ -1,7 +1,7 @@
+#include "game_test.hpp"
 #include "platform/files/directory_files.hpp"
 #include "platform/record/encoding.hpp"
 #include "store/settings_record.hpp"
-#include "game_test.hpp"
 
 namespace qm {
 namespace {
@@ -49,7 +49,7 @@ TEST_F(Spending, TheShopSellsFoodUntilTheCoinsRunOut) {
 TEST_F(Spending, EachVideoPaysWhatItsButtonOffered) {
     startWithCoins(0);
     reachTitle();
-    play("tap earnbtn\n tap foodTab\n tap pack1\n tap adbtn\n tap advert.btnClose\n tap btnBack\n tap "
+    play("tap earnbtn\n tap foodTab\n tap pack1\n tap adbtn\n tap advert.btnClose\n tap closePopup\n tap "
          "coinTab");
     watch("cp1");
     play("expect totalCoins 2\n expect foodcount 20\n tap foodTab\n tap pack1");
