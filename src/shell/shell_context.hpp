@@ -17,6 +17,12 @@ struct ShellContext {
     Sounds& sounds;
     Timeline& timeline;
 
+    /// Has the pictures of a screen that is likely to come next got ready, with those of its panel.
+    void prepare(Screen screen, std::string_view panelClass) const {
+        timeline.root().prepare(packages.getClass(panelClass));
+        timeline.prepare(screen);
+    }
+
     /// Makes `button` give the usual click when it is tapped, and then run `action`.
     void onTap(const Clip& button, std::function<void()> action) const {
         button.on(Pointer::click, [&sounds = sounds, action = std::move(action)] {

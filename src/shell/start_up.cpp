@@ -70,7 +70,7 @@ void StartUp::countLaunch() {
 void StartUp::loadPackages() {
     shell_.packages.loadPanels([this] {
         shell_.sounds.mainplaysound();
-        shell_.timeline.prepare(Screen::Title);
+        shell_.prepare(Screen::Title, "title_panel_mc");
         timers_.after(pauseBeforeTitle, [this] { shell_.timeline.goTo(Screen::Title); });
     });
 }

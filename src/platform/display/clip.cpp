@@ -231,6 +231,13 @@ void Clip::prepare(FrameRef frame) const {
     });
 }
 
+void Clip::prepare(const Symbol& symbol) const {
+    with(*this, [&](Node& node) {
+        if (symbol)
+            node.stage.noteWish({*this, 1, symbol});
+    });
+}
+
 // Looks.
 
 bool Clip::visible() const {

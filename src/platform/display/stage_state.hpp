@@ -2,6 +2,7 @@
 
 #include "platform/display/node.hpp"
 #include "platform/display/pointer_router.hpp"
+#include "platform/package/package.hpp"
 #include "platform/time/clock.hpp"
 
 #include <deque>
@@ -20,6 +21,7 @@ struct Task {
 struct Wish {
     Clip clip;
     int frame = 1;
+    Symbol newChild; ///< if given, the wish is for an instance of this inside the clip
 };
 
 /// The inside of a `Stage`, shared by its clips, its timers and the renderer.

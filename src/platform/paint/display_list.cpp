@@ -184,6 +184,11 @@ std::vector<Picture> picturesFor(const std::vector<Wish>& wishes, const Rect& sc
         const auto node = wish.clip.live();
         if (!node)
             continue;
+        if (const Definition* art = wish.newChild.definition) {
+            Forecast{wish.newChild.package, screen, pictures}.add(
+                *art, restingMapOnScreen(*node, screen) * restingMap(*art), wish.frame, false);
+            continue;
+        }
         const bool timed = node->definition.hasTimeline();
         Forecast{node->package, screen, pictures}.add(node->definition, restingMapOnScreen(*node, screen),
                                                       timed ? std::optional(wish.frame) : std::nullopt,

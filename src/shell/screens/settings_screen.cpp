@@ -28,6 +28,7 @@ void SettingsScreen::enter() {
     wireSwitch(settingPanels_["bgsnd_btn"], key::bgsoundon);
     settingPanels_["bgsnd_btn"].on(Pointer::click, [this] { followMusicSwitch(); });
     shell_.settings.MainStorage();
+    shell_.prepare(Screen::LangBg, "languagepanel_mc1");
 }
 
 void SettingsScreen::wireLinks() {

@@ -33,8 +33,8 @@ void TitleScreen::enter() {
     confirm_.build();
     Titlepanel_ = shell_.packages.build("title_panel_mc", shell_.timeline["titlemc"], "Titlepanel");
     wireButtons();
-    shell_.timeline.prepare(Screen::gameselection);
-    shell_.timeline.prepare(Screen::settingpanel);
+    shell_.prepare(Screen::gameselection, "levels_panel_mc");
+    shell_.prepare(Screen::settingpanel, "settingPanels_mc");
 }
 
 void TitleScreen::noteFirstArrival() {
