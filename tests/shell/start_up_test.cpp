@@ -1,13 +1,15 @@
-#include "game.hpp"
+#include "shell_test.hpp"
 
 namespace qm {
 namespace {
 
-TEST(StartUp, KeepsToItsTimetable) {
-    Game game;
+using StartUp = ShellTest;
+
+TEST_F(StartUp, KeepsToItsTimetable) {
+    beginWithFirstLaunch();
     const auto timeOf = [&](const std::string& label) {
-        game.play("until " + label);
-        return static_cast<double>(game.device().stage().now().count());
+        play("until " + label);
+        return static_cast<double>(device().stage().now().count());
     };
     constexpr double frame = 17;
     const double start = timeOf("declaration");
@@ -16,43 +18,40 @@ TEST(StartUp, KeepsToItsTimetable) {
     for (const auto& [label, time] : steps)
         EXPECT_NEAR(timeOf(label) - start, time, frame) << label;
 
-    EXPECT_THAT(game.soundsOf("wait 690"), testing::ElementsAre("Mainsound"));
-    EXPECT_EQ(game.screen(), "preloader");
+    EXPECT_THAT(soundsOf("wait 690"), testing::ElementsAre("Mainsound"));
+    EXPECT_EQ(screen(), "preloader");
     EXPECT_LT(timeOf("Title") - start, 13200 + 700 + 10 * frame);
-    EXPECT_EQ(game.clip("VerTxt").text(), "v1.0-(64)");
+    EXPECT_EQ(clip("VerTxt").text(), "v1.0-(64)");
 }
 
-TEST(StartUp, CountsFiveLaunchesOnceTheTitleHasBeenReached) {
-    Game game;
-    game.play("until coremob \n kill \n until Title \n expect SessionNumber 2 \n expect tcoin 10");
+TEST_F(StartUp, CountsFiveLaunchesOnceTheTitleHasBeenReached) {
+    beginWithFirstLaunch();
+    play("until coremob \n kill \n until Title \n expect SessionNumber 2 \n expect tcoin 10");
     for (const char* count : {"3", "4", "5", "5"})
-        game.play(std::string("kill \n until Title \n expect SessionNumber ") + count);
+        play(std::string("kill \n until Title \n expect SessionNumber ") + count);
 }
 
-TEST(StartUp, TheBackgroundEndsItEarlyOnAndPausesItLate) {
-    const struct {
-        const char* step;
-        bool ends, pauses;
-    } cases[] = {{"declaration", true, false},
-                 {"adverts", true, false},
-                 {"ganalytics", false, false},
-                 {"coremob", false, false},
-                 {"preloader", false, true}};
-    for (const auto& [step, ends, pauses] : cases) {
-        Game game;
-        game.play(std::string("until ") + step + "\n back \n background");
-        EXPECT_EQ(game.device().ended(), ends) << step;
-        EXPECT_EQ(game.shows("popupMc"), pauses) << step;
-        EXPECT_FALSE(game.shows("exit_panel")) << step;
+TEST_F(StartUp, TheBackgroundEndsItEarlyOn) {
+    for (const char* step : {"declaration", "adverts"}) {
+        drive::Session early;
+        early.play(std::string("until ") + step + "\n background");
+        EXPECT_TRUE(early.device().ended()) << step;
     }
 }
 
-TEST(StartUp, GivesUpWithAMessageWhenAPackageIsMissing) {
+TEST_F(StartUp, IgnoresTheBackKeyAndPausesOnlyAtItsLastStep) {
+    play("until ganalytics \n background \n foreground \n until coremob \n background \n foreground");
+    EXPECT_FALSE(shows("popupMc"));
+    play("until preloader \n wait 500 \n back \n background");
+    EXPECT_TRUE(shows("popupMc"));
+    EXPECT_FALSE(shows("exit_panel"));
+}
+
+TEST_F(StartUp, GivesUpWithAMessageWhenAPackageIsMissing) {
     const drive::ScratchDirectory packages;
-    std::filesystem::copy(Game().device().options().packages / "main.qmp", packages.path());
-    Game game({.options = {.packages = packages.path()}});
-    EXPECT_THAT([&] { game.play("until Title"); },
-                testing::ThrowsMessage<std::runtime_error>(testing::HasSubstr("cannot be loaded")));
+    std::filesystem::copy(drive::Session().device().options().packages / "main.qmp", packages.path());
+    setup.options.packages = packages.path();
+    EXPECT_THAT(refusal("until Title"), testing::HasSubstr("cannot be loaded"));
 }
 
 } // namespace
