@@ -1,5 +1,7 @@
 #include "shell_test.hpp"
 
+#include "platform/display/renderer.hpp"
+
 namespace qm {
 namespace {
 
@@ -92,6 +94,20 @@ TEST_F(Screens, PrivacyTurnsItsPagesAndReopensOnTheFirst) {
     EXPECT_EQ(clip("privacy.mc").position().x, 220);
     EXPECT_TRUE(shows("privacy.nxt"));
     EXPECT_FALSE(shows("privacy.prev"));
+}
+
+TEST_F(Screens, EveryTextFitsInEveryLanguage) {
+    play("until Title \n tap setting_mc \n tap LangBtn \n tap close_btn");
+    for (const Language& language : languages) {
+        play("tap setting_mc \n tap LangBtn \n tap l" + std::to_string(languageNumber(language)));
+        for (const char* step :
+             {"settle", "tap close_btn", "tap pribtn", "tap cls \n tap close_btn", "tap credit",
+              "tap creditsPage.close_btn \n background \n back", "back \n tap continu \n tap start_mc \n tap way2",
+              "tap popup.close_btn \n tap Homebtn"}) {
+            play(step);
+            EXPECT_THAT(unfitTexts(device().stage()), IsEmpty());
+        }
+    }
 }
 
 TEST_F(Map, TheIntroPlaysOnceAndEndsByItself) {
