@@ -32,7 +32,7 @@ TEST_F(BackKey, ThePauseMenusExitButtonOpensTheSamePanel) {
 }
 
 TEST_F(Pause, ThereIsOneLevelClockHoweverOftenItIsPaused) {
-    const auto seconds = [&] { return driver().lookUp("timeCount").asInt(); };
+    const auto seconds = [&] { return session().driver().lookUp("timeCount").asInt(); };
     play("enter 1 \n wait 2000 \n background \n foreground \n background \n foreground");
     const int before = seconds();
     play("wait 5000");
@@ -54,8 +54,7 @@ TEST_F(InLevel, ItsSwitchesHoldAtOnceAndOutliveIt) {
 
 TEST_F(InLevel, TheWalkthroughOpensOnlyAfterAYes) {
     play("enter 1");
-    EXPECT_THAT(linksOf("tap walkthroughmc \n tap No_btn \n tap walkthroughmc \n back \n back"),
-                IsEmpty());
+    EXPECT_THAT(linksOf("tap walkthroughmc \n tap No_btn \n tap walkthroughmc \n back \n back"), IsEmpty());
     EXPECT_FALSE(shows("ConfirmMc"));
     EXPECT_THAT(linksOf("tap walkthroughmc \n tap yes_btn"), ElementsAre(EndsWith("level01.html")));
 }

@@ -77,7 +77,7 @@ TEST_F(Screens, SettingsOpenTheMakersPages) {
     const Links& links = device().options().links;
     play("until Title \n tap setting_mc");
     EXPECT_THAT(linksOf("tap rate_mc \n tap fbxol \n tap instaxol \n tap tweetxol \n tap watsappxol \n"
-                             "tap mailxol"),
+                        "tap mailxol"),
                 ElementsAre(links.store, links.social, links.photos, links.messages, links.chat,
                             StartsWith("mailto:support@example.com?")));
 }
@@ -102,8 +102,8 @@ TEST_F(Screens, EveryTextFitsInEveryLanguage) {
         play("tap setting_mc \n tap LangBtn \n tap l" + std::to_string(languageNumber(language)));
         for (const char* step :
              {"settle", "tap close_btn", "tap pribtn", "tap cls \n tap close_btn", "tap credit",
-              "tap creditsPage.close_btn \n background \n back", "back \n tap continu \n tap start_mc \n tap way2",
-              "tap popup.close_btn \n tap Homebtn"}) {
+              "tap creditsPage.close_btn \n background \n back",
+              "back \n tap continu \n tap start_mc \n tap way2", "tap popup.close_btn \n tap Homebtn"}) {
             play(step);
             EXPECT_THAT(unfitTexts(device().stage()), IsEmpty());
         }
@@ -143,9 +143,7 @@ TEST_F(Loading, HomeBeforeTheBarIsFullLoadsNothing) {
 
 TEST_F(Loading, ALevelThatCannotBeFetchedOffersRetryAndHome) {
     setup.fromLevel = 13;
-    play("until Title \n tap start_mc");
-    if (clip("a13").bounds().x > stageWidth)
-        play("tap nxt");
+    play("until Title \n tap start_mc \n tap nxt");
     play("tap a13 \n press refresBtn \n release");
     EXPECT_FALSE(shows("refresBtn"));
     play("settle");

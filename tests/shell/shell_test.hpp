@@ -1,6 +1,6 @@
 #pragma once
 
-#include "support/game_test.hpp"
+#include "game_test.hpp"
 
 #include <gmock/gmock.h>
 

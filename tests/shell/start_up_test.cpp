@@ -13,14 +13,12 @@ TEST_F(StartUp, KeepsToItsTimetable) {
     };
     constexpr double frame = 17;
     const double start = timeOf("declaration");
-    const std::pair<const char*, double> steps[] = {
-        {"ganalytics", 3500}, {"admob", 8700}, {"promote", 10700}, {"coremob", 12200}, {"preloader", 13200}};
+    const std::pair<const char*, double> steps[] = {{"ganalytics", 3500}, {"admob", 8700},
+                                                    {"promote", 10700},   {"coremob", 12200},
+                                                    {"preloader", 13200}, {"Title", 13900}};
     for (const auto& [label, time] : steps)
         EXPECT_NEAR(timeOf(label) - start, time, frame) << label;
-
-    EXPECT_THAT(soundsOf("wait 690"), testing::ElementsAre("Mainsound"));
-    EXPECT_EQ(screen(), "preloader");
-    EXPECT_LT(timeOf("Title") - start, 13200 + 700 + 10 * frame);
+    EXPECT_EQ(state()["sounds"], Value(List::of({"Mainsound"})));
     EXPECT_EQ(clip("VerTxt").text(), "v1.0-(64)");
 }
 
