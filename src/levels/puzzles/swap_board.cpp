@@ -3,13 +3,13 @@
 namespace qm {
 namespace {
 
-/// Both before and after a swap, so that the eye can follow it.
-constexpr Duration swapPause = 200ms;
+/// Shows which two pieces have been chosen.
+constexpr Duration pauseBeforeSwap = 200ms;
 
 } // namespace
 
-SwapBoard::SwapBoard(const BoardSite& site, const SwapPuzzle& start, SwapStyle style)
-    : Board(site), start_(start), style_(style) {}
+SwapBoard::SwapBoard(const BoardSite& site, const SwapPuzzle& start, SwapStyle look)
+    : Board(site), style(look), start_(start) {}
 
 void SwapBoard::setUp() {
     puzzle = start_;
@@ -26,29 +26,29 @@ void SwapBoard::show() {
 
 void SwapBoard::solveIfDone() {
     if (puzzle.solved())
-        solve(style_.pauseWhenSolved);
+        solve(style.pauseWhenSolved);
 }
 
 void SwapBoard::press(int place) {
-    level.playsound(style_.sound);
+    level.playsound(style.sound);
     placeClip(place).bringToFront();
     placeClip(place).setGlow(selectionGlow);
     if (selected_ == 0)
         selected_ = place;
     else if (puzzle.canSwap(selected_, place))
-        gated.after(swapPause, [this, place] { travel(selected_, place); });
+        gated.after(pauseBeforeSwap, [this, place] { travel(selected_, place); });
     else
         deselect();
 }
 
 void SwapBoard::travel(int first, int second) {
-    if (style_.travel == Duration::zero())
+    if (style.travel == Duration::zero())
         return finishSwap(first, second);
 
     const Point firstHome = placeClip(first).position();
     const Point secondHome = placeClip(second).position();
-    gated.tween(placeClip(first), style_.travel, {.position = secondHome});
-    gated.tween(placeClip(second), style_.travel, {.position = firstHome}, [=, this] {
+    gated.tween(placeClip(first), style.travel, {.position = secondHome});
+    gated.tween(placeClip(second), style.travel, {.position = firstHome}, [=, this] {
         // The clips go home again; it is their frames that change places.
         placeClip(first).setPosition(firstHome);
         placeClip(second).setPosition(secondHome);
@@ -60,7 +60,7 @@ void SwapBoard::finishSwap(int first, int second) {
     puzzle.swap(first, second);
     deselect();
     show();
-    gated.after(swapPause, [this] { solveIfDone(); });
+    gated.after(style.pauseAfterSwap, [this] { solveIfDone(); });
 }
 
 void SwapBoard::deselect() {

@@ -10,31 +10,33 @@ struct SwapStyle {
     Cue sound;                     ///< of a press on a place
     Duration travel{};             ///< how long two pieces take to change places
     Duration pauseWhenSolved{};
+    Duration pauseAfterSwap = 200ms; ///< so that the eye can follow it
 };
 
 /// Plays a `SwapPuzzle`: a press selects a place, and a press on one within its reach swaps the two.
 class SwapBoard : public Board {
 public:
-    SwapBoard(const BoardSite& site, const SwapPuzzle& start, SwapStyle style = {});
+    SwapBoard(const BoardSite& site, const SwapPuzzle& start, SwapStyle look = {});
 
 protected:
     void setUp() override;
     /// Puts the pieces on their clips.
     virtual void show();
+    virtual void press(int place);
 
-    Clip placeClip(int place) const { return clip.child(style_.prefix, place); }
+    Clip placeClip(int place) const { return clip.child(style.prefix, place); }
+    /// Moves two pieces to each other's places with input off, and looks whether that solves it.
+    void travel(int first, int second);
     void solveIfDone();
 
     SwapPuzzle puzzle;
+    const SwapStyle style;
 
 private:
-    void press(int place);
-    void travel(int first, int second);
     void finishSwap(int first, int second);
     void deselect();
 
     const SwapPuzzle& start_;
-    SwapStyle style_;
     int selected_ = 0;
 };
 

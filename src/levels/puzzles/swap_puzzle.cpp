@@ -21,6 +21,15 @@ bool SwapPuzzle::canSwap(int first, int second) const {
     return first != second && (!reach || reach(first, second));
 }
 
+std::optional<int> SwapPuzzle::gapBeside(int place, int gap) const {
+    if (pieceAt(place) == gap)
+        return std::nullopt;
+    for (int other = 1; other <= places(); ++other)
+        if (pieceAt(other) == gap && canSwap(place, other))
+            return other;
+    return std::nullopt;
+}
+
 void SwapPuzzle::swap(int first, int second) {
     std::swap(pieces[first - 1], pieces[second - 1]);
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <vector>
 
 namespace qm {
@@ -26,6 +27,9 @@ struct SwapPuzzle {
     int places() const { return static_cast<int>(pieces.size()); }
     int pieceAt(int place) const { return pieces[place - 1]; }
     bool canSwap(int first, int second) const;
+    /// For sliding, where the piece `gap` is an empty place: the gap into which the piece on `place` can
+    /// move.
+    std::optional<int> gapBeside(int place, int gap) const;
     void swap(int first, int second);
     bool solved() const;
 };
