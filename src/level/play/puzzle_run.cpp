@@ -73,6 +73,7 @@ void PuzzleRun::confirmSkip() {
     puzzleSkip1_ = context_.add(play_.screen["overlays"], popup.className, "puzzleSkip1");
     puzzleSkip1_.show();
     puzzleSkip1_[popup.price].setText(context_.help.skipPrice(context_.walkNO));
+    puzzleSkip1_.find("mcSkipPuzzle.balance").setText(context_.help.totalCoins());
 
     const auto close = [this] {
         play_.playsound(clickSound);

@@ -1,0 +1,134 @@
+#include "workshop_test.hpp"
+
+namespace qm::workshop {
+namespace {
+
+TEST_F(Workshop, AStepIsSavedBeforeItsAnimationAndResumesAfterIt) {
+    resumeIn("zoom1");
+    click("chest");
+    EXPECT_EQ(counter(chestSteps), 1);
+    wait(100ms);
+    EXPECT_FALSE(inputIsOn());
+    EXPECT_EQ(clip("chest").label(), "a1");
+
+    interrupt();
+    EXPECT_EQ(clip("chest").label(), "a2");
+    EXPECT_TRUE(inputIsOn());
+}
+
+TEST_F(Workshop, ALockWantsItsCodeAndItsClue) {
+    resumeIn("zoom1", {{"puzzle1", 1}}, {note});
+    EXPECT_EQ(clip("Mtxt.txt").text(), "I need to find the clue first.");
+    wait(2s);
+    click("lock1");
+    EXPECT_EQ(clip("Mtxt.txt").text(), "That is not the right code.");
+
+    // Of a display's four frames the last is never shown.
+    for (const int expected : {2, 3, 1, 2, 3}) {
+        tap("n1");
+        EXPECT_EQ(clip("chest.a1").frame(), expected);
+    }
+    tap("lock1");
+    EXPECT_EQ(counter(chestSteps), 1);
+    EXPECT_FALSE(shows("Mtxt"));
+
+    tap("i1");
+    tap("closeBtn");
+    for (const char* target : {"n1", "n1", "lock1"})
+        tap(target);
+    EXPECT_EQ(clip("chest").label(), "a3");
+    EXPECT_THAT(strip(), IsEmpty()) << "the note is used up";
+}
+
+TEST_F(Workshop, EachOfferGivesItsOwnItemAndTheSceneCopyFollows) {
+    resumeIn("zoom1", {{"puzzle1", 2}});
+    tap("pt2");
+    EXPECT_THAT(strip(), ElementsAre(key));
+    EXPECT_EQ(counter(chestSteps), 2);
+
+    tap("downbtn");
+    EXPECT_FALSE(shows("chest.pt2"));
+    EXPECT_FALSE(drive::reach(stage, clip("chest.pt1")));
+
+    tap("zoom1");
+    tap("pt1");
+    tap("downbtn");
+    EXPECT_THAT(strip(), ElementsAre(oil, key));
+    EXPECT_FALSE(shows("zoom1"));
+    EXPECT_EQ(clip("ProgressMc.Txt").text(), "60");
+}
+
+TEST_F(Workshop, ADropNeedsTheRightItemOnTheRightPlaceAtTheRightStage) {
+    resumeIn("main2", {}, {nail1, oil, key});
+    drag("i3", middleOf("door"));
+    drag("i2", {900, 500});
+    EXPECT_EQ(counter(doorSteps), 0);
+    EXPECT_THAT(strip(), ElementsAre(nail1, oil, key));
+
+    drag("i2", middleOf("door"));
+    EXPECT_THAT(strip(), ElementsAre(nail1, key)) << "the oil is away while it is used";
+    wait(1s);
+    EXPECT_THAT(strip(), ElementsAre(nail1, oil, key));
+
+    drag("i1", middleOf("door"));
+    EXPECT_EQ(root->record()["invFrameHint"], Value(List::of({oil, key})));
+    wait(500ms);
+    EXPECT_EQ(root->label(), "zoom45");
+    EXPECT_THAT(strip(), ElementsAre(key));
+    wait(2s);
+    EXPECT_THAT(calls(), ElementsAre("energy", "complete", "store"));
+}
+
+TEST_F(Workshop, ADragEndsOutsideItsZonesAndInTheBackground) {
+    const std::function<void()> endings[] = {
+        [this] { stage.pointerMove({600, 20}); },
+        [this] { stage.pointerCancel(); },
+        [this] { stage.run([this] { root->suspend(); }); },
+    };
+    for (const auto& end : endings) {
+        resumeIn("main2", {}, {oil});
+        press("i1");
+        EXPECT_EQ(clip("txtObject").text(), "item_any");
+        end();
+        wait(50ms);
+        EXPECT_THAT(strip(), ElementsAre(oil));
+        stage.pointerRelease(middleOf("door"));
+        EXPECT_EQ(counter(doorSteps), 0);
+    }
+}
+
+TEST_F(Workshop, AnItemCountsOnlyOnceItHasLanded) {
+    resumeIn("main1", {}, {pouch});
+    click("nail1");
+    wait(400ms);
+    interrupt();
+    EXPECT_THAT(strip(), ElementsAre(pouch));
+    tap("nail1");
+    interrupt();
+    EXPECT_THAT(strip(), ElementsAre(nail1, pouch));
+    EXPECT_FALSE(shows("nail1"));
+}
+
+TEST_F(Workshop, TheLastItemStaysGoneAfterResuming) {
+    level.items[oil - 1].usedUp = doorSteps >= 1;
+    resumeIn("main2", {}, {oil});
+    drag("i1", middleOf("door"));
+    wait(1s);
+    EXPECT_EQ(root->record()["invFrameHint"], Value(List()));
+    EXPECT_EQ(root->record()["invShownHint"], Value(List()));
+}
+
+TEST_F(Workshop, AnInnerViewIsNeverResumedAndKeepsItsItemUntilClosed) {
+    level.items[note - 1].usedUp = noteRead >= 1;
+    resumeIn("zoom2", {}, {note, pouch});
+    tap("i1");
+    tap("i2");
+    EXPECT_EQ(root->label(), "iner1");
+    EXPECT_THAT(strip(), ElementsAre(note, pouch));
+    interrupt();
+    EXPECT_EQ(root->label(), "zoom2");
+    EXPECT_THAT(strip(), ElementsAre(pouch));
+}
+
+} // namespace
+} // namespace qm::workshop

@@ -1,0 +1,89 @@
+#include "workshop_test.hpp"
+
+namespace qm::workshop {
+namespace {
+
+TEST_F(Workshop, InputIsOffFromTheWinningMoveUntilThePuzzleHasHandedOn) {
+    resumeIn("zoom2");
+    tap("safe");
+    ASSERT_EQ(root->label(), "zoom41");
+
+    click("q1");
+    click("q2");
+    for (int frame = 0; frame < 600 && root->label() == "zoom41"; ++frame) {
+        ASSERT_FALSE(inputIsOn());
+        wait(5ms);
+    }
+    EXPECT_EQ(counter(safeSteps), 4);
+    wait(1s);
+    EXPECT_EQ(clip("safe").label(), "a3");
+    EXPECT_TRUE(inputIsOn());
+}
+
+TEST_F(Workshop, APuzzleSolvedBeforeAnInterruptionHandsOnAtOnce) {
+    for (const int reached : {2, 3, 4}) {
+        resumeIn("zoom41", {{"puzzle3", reached}});
+        EXPECT_EQ(root->label(), "zoom2");
+        EXPECT_EQ(counter(safeSteps), 4);
+    }
+}
+
+TEST_F(Workshop, ABoardRefusesFarSwapsAndIsResetWithItsSelection) {
+    resumeIn("zoom41", {{"puzzle3", 1}});
+    const auto layout = [this] { return std::vector{clip("q1").frame(), clip("q2").frame(), clip("q3").frame()}; };
+    for (const char* target : {"q1", "q3", "q2", "q3"})
+        tap(target);
+    EXPECT_THAT(layout(), ElementsAre(2, 3, 1));
+    for (const char* target : {"q1", "resetbtn", "q2", "hintbtn"})
+        tap(target);
+    EXPECT_THAT(layout(), ElementsAre(2, 1, 3));
+    EXPECT_EQ(clip("mcHintContainer.txt").text(), "hint_rules");
+    EXPECT_THAT(calls(), IsEmpty());
+}
+
+TEST_F(Workshop, EachKindOfSkipIsConfirmedAndPaidItsOwnWay) {
+    const struct {
+        SkipRoute route;
+        const char* yes;
+        std::vector<std::string> first;
+        std::vector<std::string> again; ///< without a question, once the skip is bought
+    } cases[] = {
+        {SkipRoute::standard, "btn1", {"buy skip"}, {"free"}},
+        {SkipRoute::free, "btn1", {}, {"free"}},
+        {SkipRoute::skipThisPuzzle, "btn1", {"buy skip by the bridge"}, {"free"}},
+        {SkipRoute::shopPopup, "btnConfirm", {"buy skip"}, {}},
+    };
+    for (const auto& skip : cases) {
+        level.habits.skip = skip.route;
+        shell.paid.clear();
+        resumeIn("zoom41", {{"puzzle3", 1}});
+        tap("skipbtn");
+        EXPECT_EQ(clip("mc.txt").text(), "5");
+        for (const char* covered : {"q1", "downbtn", "levelobj", "skipbtn"})
+            EXPECT_FALSE(drive::reach(stage, clip(covered))) << covered;
+        tap(skip.yes);
+        EXPECT_EQ(calls(), skip.first);
+        EXPECT_EQ(counter(safeSteps), 4);
+
+        shell.paid.insert("skip");
+        resumeIn("zoom41", {{"puzzle3", 1}});
+        tap("skipbtn");
+        EXPECT_EQ(calls(), skip.again);
+        EXPECT_EQ(counter(safeSteps), 4);
+    }
+}
+
+TEST_F(Workshop, ASkipGrantedAfterThePuzzleWasLeftChangesNothing) {
+    resumeIn("zoom41", {{"puzzle3", 1}});
+    shell.waits = true;
+    for (const char* target : {"skipbtn", "btn1", "downbtn"})
+        tap(target);
+    stage.run([this] { shell.waiting(true); });
+    wait(2s);
+    EXPECT_EQ(counter(safeSteps), 1);
+    EXPECT_EQ(root->label(), "main1");
+    EXPECT_FALSE(shows("skippanels"));
+}
+
+} // namespace
+} // namespace qm::workshop
