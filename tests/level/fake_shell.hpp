@@ -21,7 +21,9 @@ struct FakeShell final : LevelShell, LevelHelp, Audio {
     bool skipped = false;
     std::set<Channel> tunes;
 
-    static std::string hintKey(int id, int kind) { return (kind == 0 ? "spot " : "hint ") + std::to_string(id); }
+    static std::string hintKey(int id, int kind) {
+        return (kind == 0 ? "spot " : "hint ") + std::to_string(id);
+    }
     void sell(const std::string& what, Callback callback) {
         calls.push_back("buy " + what);
         waiting = callback;
@@ -58,7 +60,9 @@ struct FakeShell final : LevelShell, LevelHelp, Audio {
     void Energy_Countde1(int) override { calls.emplace_back("energy"); }
     void recordVisit(int, int spot) override { paid.insert(hintKey(spot, 0)); }
     bool isHintPaid(int, int id, int kind) const override { return paid.contains(hintKey(id, kind)); }
-    void deductHintPuzzleCoins(Callback callback, int, int id, int kind) override { sell(hintKey(id, kind), callback); }
+    void deductHintPuzzleCoins(Callback callback, int, int id, int kind) override {
+        sell(hintKey(id, kind), callback);
+    }
     void reduceHint(Callback callback, int) override { replay(callback); }
     int skipPrice(int) const override { return 5; }
     bool isSkipPaid(int, int) const override { return paid.contains("skip"); }

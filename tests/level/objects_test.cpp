@@ -81,7 +81,9 @@ TEST_F(Workshop, ADropNeedsTheRightItemOnTheRightPlaceAtTheRightStage) {
 
 TEST_F(Workshop, ADragEndsOutsideItsZonesAndInTheBackground) {
     const std::function<void()> endings[] = {
-        [this] { stage.pointerMove({600, 20}); },
+        [this] {
+            stage.pointerMove({600, 20});
+        },
         [this] { stage.pointerCancel(); },
         [this] { stage.run([this] { root->suspend(); }); },
     };

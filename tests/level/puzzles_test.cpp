@@ -30,7 +30,9 @@ TEST_F(Workshop, APuzzleSolvedBeforeAnInterruptionHandsOnAtOnce) {
 
 TEST_F(Workshop, ABoardRefusesFarSwapsAndIsResetWithItsSelection) {
     resumeIn("zoom41", {{"puzzle3", 1}});
-    const auto layout = [this] { return std::vector{clip("q1").frame(), clip("q2").frame(), clip("q3").frame()}; };
+    const auto layout = [this] {
+        return std::vector{clip("q1").frame(), clip("q2").frame(), clip("q3").frame()};
+    };
     for (const char* target : {"q1", "q3", "q2", "q3"})
         tap(target);
     EXPECT_THAT(layout(), ElementsAre(2, 3, 1));

@@ -40,8 +40,12 @@ TEST_F(Workshop, PlayAsksBeforeStartingOverAndStartsOnce) {
 
 TEST_F(Workshop, ADamagedRecordResumesInTheFirstSceneWithWhatCanBeKept) {
     const std::pair<std::string_view, Value> damages[] = {
-        {"labelname", "zoom99"},          {"labelname", "iner1"},  {"labelname", "cong"},
-        {"labelname", 4},                 {"invFrameHint", "oil"}, {"invFrameHint", List::of({oil, "key"})},
+        {"labelname", "zoom99"},
+        {"labelname", "iner1"},
+        {"labelname", "cong"},
+        {"labelname", 4},
+        {"invFrameHint", "oil"},
+        {"invFrameHint", List::of({oil, "key"})},
         {"invShownHint", List::of({99})},
     };
     for (const auto& [name, damage] : damages) {

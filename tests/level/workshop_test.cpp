@@ -13,7 +13,8 @@ Package readPackage(const std::filesystem::path& file) {
 /// The workshop's texts, each of which is its own key.
 Package texts() {
     const auto content = std::make_shared<PackageContent>();
-    for (const char* key : {"level_title", "level_subtitle", "item_any", "hint_rules", "starttext_1", "starttext_2"})
+    for (const char* key :
+         {"level_title", "level_subtitle", "item_any", "hint_rules", "starttext_1", "starttext_2"})
         content->texts[key].fill(key);
     return Package(content);
 }

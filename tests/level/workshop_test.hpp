@@ -40,7 +40,9 @@ protected:
     void drag(std::string_view slot, Point to);
 
     Clip clip(std::string_view target) { return drive::requireVisible(stage.root(), target); }
-    bool shows(std::string_view target) { return static_cast<bool>(drive::findVisible(stage.root(), target)); }
+    bool shows(std::string_view target) {
+        return static_cast<bool>(drive::findVisible(stage.root(), target));
+    }
     Point middleOf(std::string_view target) { return clip(target).bounds().centre(); }
     bool marks(std::string_view mark, std::string_view target);
     bool inputIsOn() { return clip("gameMc").input() == Input::on; }
