@@ -8,12 +8,12 @@ namespace {
 
 constexpr Duration pauseAfterReward = 20ms;
 
-struct ConfirmPopup {
+struct SkipQuestion {
     std::string_view className, price, yes, no;
 };
 
-constexpr ConfirmPopup ownPopup{"Puzzleskip", "mc.txt", "btn1", "btn2"};
-constexpr ConfirmPopup shopPopup{"mcSkipPuzzleContainer_mc", "mcSkipPuzzle.mc.txt", "mcSkipPuzzle.btnConfirm",
+constexpr SkipQuestion ownPopup{"Puzzleskip", "mc.txt", "btn1", "btn2"};
+constexpr SkipQuestion shopPopup{"mcSkipPuzzleContainer_mc", "mcSkipPuzzle.mc.txt", "mcSkipPuzzle.btnConfirm",
                                  "mcSkipPuzzle.btnClose"};
 
 } // namespace
@@ -69,7 +69,7 @@ void PuzzleRun::add_skip1fun() {
 }
 
 void PuzzleRun::confirmSkip() {
-    const ConfirmPopup& popup = route_ == SkipRoute::shopPopup ? shopPopup : ownPopup;
+    const SkipQuestion& popup = route_ == SkipRoute::shopPopup ? shopPopup : ownPopup;
     puzzleSkip1_ = context_.add(play_.screen["overlays"], popup.className, "puzzleSkip1");
     puzzleSkip1_.show();
     puzzleSkip1_[popup.price].setText(context_.help.skipPrice(context_.walkNO));
