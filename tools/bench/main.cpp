@@ -56,7 +56,7 @@ double megabytes(const std::string& name) {
 class Stopwatch {
 public:
     enum class Pace {
-        human, ///< paints every frame, and lets the work ahead end once a view has been up for half a second
+        human,   ///< paints every frame, and lets the work ahead end every half second
         headlong ///< paints only new views, so that the next comes before anything is ready
     };
 
@@ -68,13 +68,18 @@ public:
     Samples frames;
     Samples viewChanges;
     Samples levelLoads;
-    Samples preparations; ///< how long the work ahead took, all told, after a change of view
+    Samples preparations; ///< the real time that a `glance` took, with its work ahead
 
 private:
+    static constexpr Duration glance = 500ms;
+    static constexpr double frameMilliseconds = 1000.0 / framesPerSecond;
+
     void time(const Work& turn) {
-        if (pace_ == Pace::human && !prepared_ && device_.stage().now() - viewShown_ >= 500ms) {
-            preparations.add(spentInView_ + millisecondsFor([&] { device_.renderer().finishPreparing(); }));
-            prepared_ = true;
+        // The virtual clock outruns the threads that work ahead, so they are given their time here.
+        if (pace_ == Pace::human && device_.stage().now() - lastPause_ >= glance) {
+            preparations.add(millisecondsFor([&] { device_.renderer().finishPreparing(); }) +
+                             spentSincePause_);
+            pause(true);
         }
         const std::string before = viewOf(device_);
         bool painted = false;
@@ -83,30 +88,39 @@ private:
             if (pace_ == Pace::human || viewOf(device_) != before)
                 painted = !device_.paint().empty();
         });
-        spentInView_ += spent;
+        spentSincePause_ += spent;
 
         const std::string after = viewOf(device_);
-        if (after == before && painted && !after.empty())
-            frames.add(spent);
-        if (after == before || after.empty())
+        if (after.empty())
             return;
+        if (after != before)
+            viewChanged(before, after, spent);
+        else if (painted)
+            frames.add(spent);
+    }
+
+    void viewChanged(const std::string& before, const std::string& after, double spent) {
         if (before.empty())
             levelLoads.add(spent);
-        else if (prepared_ || pace_ == Pace::headlong)
+        else if (hasLingered_ || pace_ == Pace::headlong)
             viewChanges.add(spent);
-        if (pace_ == Pace::human && !before.empty() && spent > 1000.0 / framesPerSecond)
-            std::cerr << "slow: level " << device_.level() << ", " << before << " to " << after << ": "
+        if (!before.empty() && hasLingered_ && spent > frameMilliseconds)
+            std::cerr << "slow: level " << device_.level() << ", " << before << " to " << after << ", "
                       << std::lround(spent) << " ms\n";
-        viewShown_ = device_.stage().now();
-        spentInView_ = 0;
-        prepared_ = false;
+        pause(false);
+    }
+
+    void pause(bool hasLingered) {
+        hasLingered_ = hasLingered;
+        lastPause_ = device_.stage().now();
+        spentSincePause_ = 0;
     }
 
     Device& device_;
     Pace pace_;
-    Duration viewShown_{};
-    double spentInView_ = 0;
-    bool prepared_ = true;
+    Duration lastPause_{};
+    double spentSincePause_ = 0;
+    bool hasLingered_ = false; ///< in the view shown, for a `glance` at least
 };
 
 void playEveryRoute(Session& session) {

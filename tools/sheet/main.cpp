@@ -6,6 +6,7 @@
 #include "platform/display/renderer.hpp"
 #include "platform/paint/sheet.hpp"
 
+#include <algorithm>
 #include <iostream>
 #include <set>
 #include <utility>
@@ -56,11 +57,25 @@ void photograph(const Route& route, Session& session, Photographer& photographer
         if (seen.insert(viewOf(device)).second)
             photographer.shoot(viewOf(device));
     };
+    // A route needs no clues, so it passes their close-ups by.
+    const auto visitTheRest = [&] {
+        for (const std::string& label : device.levelClip().labels())
+            try {
+                if (!seen.contains(label) && (label.starts_with("main") || label.starts_with("zoom")))
+                    play("view " + label);
+            } catch (const NoWay&) {
+                std::cout << label << " cannot be reached before the last stage\n";
+            }
+    };
     play(route.enter());
     for (const RouteStage& stage : route.stages) {
-        for (const std::string& line : stage.lines)
-            play(line);
-        if (everyStage)
+        if (&stage == &route.stages.back()) {
+            visitTheRest();
+            takeUp(session, route);
+        } else {
+            std::ranges::for_each(stage.lines, play);
+        }
+        if (everyStage || &stage == &route.stages.back())
             photographer.shoot(viewOf(device) + ": " + stage.name());
     }
     session.play("finish");
