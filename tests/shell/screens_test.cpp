@@ -1,6 +1,7 @@
 #include "shell_test.hpp"
 
 #include "platform/display/renderer.hpp"
+#include "shell/popups/busy_indicator.hpp"
 
 namespace qm {
 namespace {
@@ -94,6 +95,14 @@ TEST_F(Screens, PrivacyTurnsItsPagesAndReopensOnTheFirst) {
     EXPECT_EQ(clip("privacy.mc").position().x, 220);
     EXPECT_TRUE(shows("privacy.nxt"));
     EXPECT_FALSE(shows("privacy.prev"));
+}
+
+TEST_F(Screens, TheBusyIndicatorBlocksTheScreenWhileItIsShown) {
+    play("until Title");
+    startanim(clip("GameShell"));
+    EXPECT_THAT(refusal("tap start_mc"), testing::HasSubstr("LoaderAnim"));
+    stopanim(clip("GameShell"));
+    play("tap start_mc");
 }
 
 TEST_F(Screens, EveryTextFitsInEveryLanguage) {

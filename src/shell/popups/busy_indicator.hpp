@@ -1,18 +1,18 @@
 #pragma once
 
-#include "shell/timeline.hpp"
+#include "platform/display/clip.hpp"
 
 namespace qm {
 
 /// Covers whatever screen is shown with a sign that the game is at work.
-inline void startanim(const Timeline& timeline) {
-    timeline["LoaderAnim"].show();
-    timeline["LoaderAnim.Mc"].play();
+inline void startanim(const Clip& shell) {
+    shell["LoaderAnim"].show();
+    shell["LoaderAnim.Mc"].play();
 }
 
-inline void stopanim(const Timeline& timeline) {
-    timeline["LoaderAnim"].hide();
-    timeline["LoaderAnim.Mc"].stop();
+inline void stopanim(const Clip& shell) {
+    shell["LoaderAnim"].hide();
+    shell["LoaderAnim.Mc"].stop();
 }
 
 } // namespace qm

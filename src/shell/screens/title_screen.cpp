@@ -53,13 +53,16 @@ void TitleScreen::wireButtons() {
     });
     shell_.onTap(Titlepanel_["setting_mc"], [this] { shell_.timeline.goTo(Screen::settingpanel); });
     shell_.onTap(Titlepanel_["earnbtn"], [this] { economy_.earnCoins(); });
-    shell_.onTap(Titlepanel_["credit"], [this] { showCredits(true); });
-    shell_.onTap(Titlepanel_["creditsPage.close_btn"], [this] { showCredits(false); });
+    shell_.onTap(Titlepanel_["credit"], [this] { showCredits(); });
 }
 
-void TitleScreen::showCredits(bool shown) const {
-    Titlepanel_["creditsPage"].setVisible(shown);
-    coverVersion(shown);
+void TitleScreen::showCredits() const {
+    const Clip page = shell_.packages.build("creditsPage", shell_.timeline["creditsmc"], "creditsPage");
+    coverVersion(true);
+    shell_.onTap(page["close_btn"], [this, page] {
+        page.remove();
+        coverVersion(false);
+    });
 }
 
 } // namespace qm

@@ -21,7 +21,7 @@ private:
     void enter();
     void noteFirstArrival();
     void wireButtons();
-    void showCredits(bool shown) const;
+    void showCredits() const;
 
     const ShellContext& shell_;
     Economy& economy_;
