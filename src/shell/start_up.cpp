@@ -68,6 +68,7 @@ void StartUp::countLaunch() {
 }
 
 void StartUp::loadPackages() {
+    shell_.timeline["LoaderPlay"].hide();
     shell_.packages.loadPanels([this] {
         shell_.sounds.mainplaysound();
         shell_.prepare(Screen::Title, "title_panel_mc");
