@@ -55,14 +55,12 @@ void LevelSounds::soundoff() {
     objCommon_.audio.stopAll();
 }
 
-LevelContext::LevelContext(CommonCode& common, const LevelDefinition& level, Package package,
-                           const Clip& root)
-    : package_(std::move(package)), objCommon(common), stage(common.stage), help(common.help),
-      definition(level), walkNO(level.number), gameMc(add(root, "gameMc")),
-      sounds(common, package_, soundSuffix(level)) {}
+LevelContext::LevelContext(CommonCode& common, const LevelDefinition& level, Package own, const Clip& root)
+    : package(std::move(own)), objCommon(common), stage(common.stage), help(common.help), definition(level),
+      walkNO(level.number), gameMc(add(root, "gameMc")), sounds(common, package, soundSuffix(level)) {}
 
 Symbol LevelContext::getClass(std::string_view className) const {
-    const Symbol own = package_.getClass(className);
+    const Symbol own = package.getClass(className);
     return own ? own : objCommon.library.getClass(className);
 }
 
@@ -74,7 +72,7 @@ Clip LevelContext::add(const Clip& holder, std::string_view className, std::stri
 }
 
 std::optional<std::string> LevelContext::findText(const std::string& key) const {
-    const std::optional<std::string> own = package_.text(key, stage.language());
+    const std::optional<std::string> own = package.text(key, stage.language());
     return own ? own : objCommon.library.text(key, stage.language());
 }
 

@@ -36,7 +36,7 @@ private:
 /// What every screen and component of a loaded level works with.
 class LevelContext {
 public:
-    LevelContext(CommonCode& common, const LevelDefinition& level, Package package, const Clip& root);
+    LevelContext(CommonCode& common, const LevelDefinition& level, Package own, const Clip& root);
 
     // Classes and texts come from the level's package, or else from the common ones.
 
@@ -47,12 +47,7 @@ public:
     /// A missing text is a fault.
     std::string text(const std::string& key) const;
 
-private:
-    Symbol getClass(std::string_view className) const;
-
-    Package package_;
-
-public:
+    const Package package;
     CommonCode& objCommon;
     Stage& stage;
     LevelHelp& help;
@@ -60,6 +55,9 @@ public:
     const int walkNO; ///< the level's number
     const Clip gameMc;
     LevelSounds sounds;
+
+private:
+    Symbol getClass(std::string_view className) const;
 };
 
 /// Makes help callbacks that do nothing once their maker is gone, for an answer may come at any time.
@@ -67,7 +65,6 @@ class HelpAnswers {
 public:
     /// `action` runs if the help is granted.
     LevelHelp::Callback ifGranted(std::function<void()> action) const;
-    void forgetPending() { token_ = std::make_shared<bool>(); }
 
 private:
     std::shared_ptr<bool> token_ = std::make_shared<bool>();

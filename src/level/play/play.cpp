@@ -6,11 +6,11 @@
 namespace qm {
 
 Play::Play(LevelContext& levelContext, Record record, std::function<void()> onComplete)
-    : record_(std::move(record)), onComplete_(std::move(onComplete)), context(levelContext),
-      definition(context.definition), screen(context.add(context.gameMc, "PlayScreen")),
-      gate(context.gameMc, [this] { refresh(); }), message(context, screen), marks(*this), hints(*this),
-      items(*this, record_), topBar(*this), clock(context.objCommon, record_, topBar.timeText()),
-      navigation(*this) {
+    : context(levelContext), definition(context.definition),
+      screen(context.add(context.gameMc, "PlayScreen")), gate(context.gameMc, [this] { refresh(); }),
+      message(context, screen), marks(*this), hints(*this), items(*this, record), topBar(*this),
+      clock(context.objCommon, record, topBar.timeText()), navigation(*this), record_(std::move(record)),
+      onComplete_(std::move(onComplete)) {
     if (definition.habits.releaseHidesMarks)
         gameMc().on(Pointer::release, [this] { marks.hide(); });
 }

@@ -54,11 +54,6 @@ public:
     /// Brings strip and view into line with the record.
     void refresh();
 
-private:
-    Record record_;
-    std::function<void()> onComplete_;
-
-public:
     LevelContext& context;
     const LevelDefinition& definition;
     const Clip screen; ///< the holders that lie over the views
@@ -70,6 +65,10 @@ public:
     TopBar topBar;
     LevelClock clock;
     Navigation navigation;
+
+private:
+    Record record_;
+    std::function<void()> onComplete_;
 };
 
 } // namespace qm

@@ -37,7 +37,6 @@ void PuzzleRun::end() {
         board_->stop();
     skippanels_.remove();
     puzzleSkip1_.remove();
-    answers_.forgetPending();
 }
 
 void PuzzleRun::skipCount1() {
