@@ -28,7 +28,9 @@ struct Rect {
     bool empty() const { return width <= 0 || height <= 0; }
     bool contains(Point p) const { return p.x >= x && p.x < right() && p.y >= y && p.y < bottom(); }
     bool overlaps(const Rect& other) const { return !intersected(other).empty(); }
-    Rect grown(double margin) const { return {x - margin, y - margin, width + 2 * margin, height + 2 * margin}; }
+    Rect grown(double margin) const {
+        return {x - margin, y - margin, width + 2 * margin, height + 2 * margin};
+    }
     Rect intersected(const Rect& other) const;
     /// The smallest rectangle round both; an empty one adds nothing.
     Rect united(const Rect& other) const;

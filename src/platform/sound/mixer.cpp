@@ -6,13 +6,14 @@
 #include <algorithm>
 #include <array>
 #include <cstring>
+#include <optional>
 #include <vector>
 
 namespace qm {
 namespace {
 
 constexpr int sampleRate = 44100;
-constexpr int bufferSamples = 1024;
+constexpr int bufferSamples = 2048;
 constexpr int voiceCount = 16;
 constexpr std::uint32_t longestEffectSamples = 8 * sampleRate;
 
@@ -36,19 +37,27 @@ int mixerVolume(double volume) {
     return static_cast<int>(std::clamp(volume, 0.0, 1.0) * MIX_MAX_VOLUME);
 }
 
-class Silence final : public Audio {
-    Channel play(const Sound&, double, int) override { return 0; }
-    void stop(Channel) override {}
-    void stopAll() override {}
-};
+bool openDevice() {
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0)
+        return false;
+    // In the sounds' own format, so that none is resampled; SDL converts the mix if the device needs it.
+    if (Mix_OpenAudioDevice(sampleRate, MIX_DEFAULT_FORMAT, 1, bufferSamples, nullptr, 0) != 0) {
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        return false;
+    }
+    Mix_AllocateChannels(voiceCount);
+    return true;
+}
 
 class Mixer final : public Audio {
 public:
-    Mixer() { Mix_AllocateChannels(voiceCount); }
+    Mixer() = default;
     Mixer(const Mixer&) = delete;
     Mixer& operator=(const Mixer&) = delete;
 
     ~Mixer() override {
+        if (hasDevice_ != true)
+            return;
         stopAll();
         effects_.clear();
         Mix_CloseAudio();
@@ -56,7 +65,9 @@ public:
     }
 
     Channel play(const Sound& sound, double volume, int times) override {
-        if (!sound || times < 1)
+        if (!hasDevice_.has_value())
+            hasDevice_ = openDevice();
+        if (!*hasDevice_ || !sound || times < 1)
             return 0;
         ++latest_;
         if (lengthInSamples(*sound.ogg) > longestEffectSamples)
@@ -78,7 +89,8 @@ public:
 
     void stopAll() override {
         stopTune();
-        Mix_HaltChannel(-1);
+        if (hasDevice_ == true)
+            Mix_HaltChannel(-1);
     }
 
 private:
@@ -123,6 +135,7 @@ private:
         return effects_.back().samples.get();
     }
 
+    std::optional<bool> hasDevice_; ///< not asked before the first sound, which keeps it out of the launch
     Channel latest_ = 0;
     std::array<Channel, voiceCount> voices_{};
     std::vector<Effect> effects_;
@@ -132,13 +145,7 @@ private:
 } // namespace
 
 std::unique_ptr<Audio> openMixer() {
-    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0)
-        return std::make_unique<Silence>();
-    // Leaving any change of format to SDL spares the effects a resampling when they are first played.
-    if (Mix_OpenAudioDevice(sampleRate, MIX_DEFAULT_FORMAT, 2, bufferSamples, nullptr, 0) == 0)
-        return std::make_unique<Mixer>();
-    SDL_QuitSubSystem(SDL_INIT_AUDIO);
-    return std::make_unique<Silence>();
+    return std::make_unique<Mixer>();
 }
 
 } // namespace qm
