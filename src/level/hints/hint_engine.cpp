@@ -61,7 +61,11 @@ bool HintEngine::carryOut(const Hint& hint) {
     case Kind::table: return decide(hint.rules);
     case Kind::scan: return scan();
     case Kind::freeMark: play_.marks.DummyHandVis(play_.gameMc()[hint.name]); break;
-    case Kind::backMark: markWayOut(); break;
+    case Kind::backMark:
+        if (!hint.view.empty())
+            play_.goTo(hint.view);
+        markWayOut();
+        break;
     case Kind::notice: showNotice(); break;
     case Kind::item: askForItem(hint); break;
     case Kind::spotHere:

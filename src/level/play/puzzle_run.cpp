@@ -52,7 +52,7 @@ void PuzzleRun::skipCount1() {
     skippanels_["hintbtn"].on(Pointer::click,
                               [this] { openHintPanel(context_, play_.screen, puzzle_.rules); });
     skippanels_["resetbtn"].on(Pointer::press, [this] {
-        play_.playsound(clickSound);
+        play_.playsound(puzzle_.resetSound);
         board_->reset();
     });
 }
@@ -114,6 +114,10 @@ void PuzzleRun::playReward() {
 void PuzzleRun::hk123() {
     play_.advance(afterSolving(2));
     play_.goTo(puzzle_.returnTo);
+}
+
+Step PuzzleRun::afterSolving(int stages) const {
+    return {puzzle_.solved.counter, puzzle_.solved.value + (puzzle_.countsReward ? stages : 0)};
 }
 
 } // namespace qm

@@ -30,7 +30,7 @@ private:
     void playReward();
     void hk123();
     /// The step that lies `stages` after the solving.
-    Step afterSolving(int stages) const { return {puzzle_.solved.counter, puzzle_.solved.value + stages}; }
+    Step afterSolving(int stages) const;
     LevelHelp::Callback PuzzleSkip1Fun();
 
     Play& play_;

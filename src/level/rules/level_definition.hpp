@@ -29,12 +29,14 @@ struct TapMessage {
 struct Puzzle {
     std::string_view clip;
     BoardMaker board;
-    /// Its counter goes one higher as the reward starts, and one more on the way to `returnTo`.
     Step solved;
     std::string_view returnTo;
     int videoID1 = 1;                   ///< with the level's number, the key under which a skip is bought
     std::string_view rules;             ///< the name of the free hint
     std::string_view reward = "zoom10"; ///< the clip that plays at `a2`
+    /// Whether the counter goes one higher as the reward starts, and one more on the way to `returnTo`.
+    bool countsReward = true;
+    Cue resetSound = clickSound;
 };
 
 /// A label of the level clip. Scenes are named `main...` and inner views `iner...`.
