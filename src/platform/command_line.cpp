@@ -45,6 +45,8 @@ void addPublishersOptions(CLI::App& app, Options& options) {
     add("--banner-unit", options.adverts.banner, "The banner's unit id; empty for none");
     add("--interstitial-unit", options.adverts.interstitial, "The interstitial's unit id; empty for none");
     add("--video-unit", options.adverts.rewardedVideo, "The rewarded video's unit id; empty for none");
+    add("--analytics-project", options.analyticsProject, "The analytics project's id; empty for none");
+    add("--store-id", options.storeId, "The game's package name in the store");
     add("--leaderboard", options.leaderboardId, "The leaderboard's id");
     add("--level-key", options.levelKey, "The Ed25519 public key, in hex, of downloaded levels");
     add("--installed-version", options.version, "The version that the update prompt compares");

@@ -1,9 +1,9 @@
 #include "platform/options.hpp"
 
-#include <cctype>
+#include "platform/network/percent_encoding.hpp"
+
 #include <cstdlib>
 #include <stdexcept>
-#include <string_view>
 
 namespace qm {
 namespace {
@@ -32,17 +32,7 @@ fs::path ownPackages() {
 }
 
 std::string fileAddress(const fs::path& path) {
-    constexpr std::string_view plain = "/-._~";
-    constexpr std::string_view hex = "0123456789ABCDEF";
-    std::string address = "file://";
-    for (const char letter : fs::absolute(path).string()) {
-        const auto byte = static_cast<unsigned char>(letter);
-        if (std::isalnum(byte) || plain.find(letter) != plain.npos)
-            address += letter;
-        else
-            address += {'%', hex[byte / 16], hex[byte % 16]};
-    }
-    return address;
+    return "file://" + percentEncoded(fs::absolute(path).string(), "/");
 }
 
 } // namespace

@@ -14,10 +14,7 @@ constexpr Duration longestDownload = 10min;
 void conclude(const PackageLoader::Listener& listener, const std::function<std::string()>& fetch) {
     Package package;
     try {
-        const std::string archive = fetch();
-        if (listener.inspect)
-            listener.inspect(archive);
-        package = Package::read(archive);
+        package = Package::read(listener.unwrap ? listener.unwrap(fetch()) : fetch());
     } catch (const std::runtime_error& error) {
         return listener.onError(error.what());
     }

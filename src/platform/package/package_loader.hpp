@@ -18,8 +18,8 @@ public:
         std::function<void(Package)> onComplete;
         std::function<void(const std::string& reason)> onError;
         std::function<void(double share)> onProgress; ///< from 0 to 1; may be left out
-        /// May be left out. Sees the archive before it is read, and throws `PackageError` to refuse it.
-        std::function<void(std::string_view archive)> inspect;
+        /// May be left out. Gives the archive inside what was fetched, or throws `PackageError` to refuse it.
+        std::function<std::string(std::string_view fetched)> unwrap;
     };
 
     explicit PackageLoader(const Host& host);

@@ -19,7 +19,7 @@ std::string packageName(int level) {
 } // namespace
 
 LevelPage::LevelPage(const ShellContext& shell, RunningLevel& level)
-    : shell_(shell), running_(level), loader_(shell.host), timers_(shell.host.stage) {
+    : shell_(shell), running_(level), loader_(shell.host), downloads_(shell.host.options.levelKey), timers_(shell.host.stage) {
     shell.timeline.onEnter(Screen::gamePage, [this] { enter(); });
 }
 
@@ -68,15 +68,26 @@ void LevelPage::gameload() {
     listener.onProgress = [this](double share) {
         page_["LoaderBar1"].gotoAndStop(static_cast<int>(share * fullBar));
     };
+    listener.unwrap = [this](std::string_view download) { return downloads_.admit(level_, download); };
     const std::string& folder = shell_.host.options.addresses.levels;
     const std::string file = packageName(level_) + std::string(Package::extension);
     loader_.download(folder.empty() ? "" : folder + file, std::move(listener));
 }
 
+const LevelDefinition& LevelPage::rules() {
+    if (level_ > lastBundledLevel)
+        return downloads_.rules();
+    const LevelDefinition* own = findLevel(level_);
+    return own ? *own : throw PackageError("this game has no rules for it");
+}
+
 void LevelPage::loadComple(Package package) {
-    const LevelDefinition* definition = findLevel(level_);
-    if (!definition)
-        return ErrorOnLoading("this game has no rules for it");
+    const LevelDefinition* definition = nullptr;
+    try {
+        definition = &rules();
+    } catch (const PackageError& error) {
+        return ErrorOnLoading(error.what());
+    }
 
     shell_.sounds.soundOff();
     shell_.settings.insert(key::arrWaitingRemove, level_);

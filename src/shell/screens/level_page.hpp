@@ -1,5 +1,6 @@
 #pragma once
 
+#include "shell/downloaded_levels.hpp"
 #include "shell/shell_context.hpp"
 
 namespace qm {
@@ -17,6 +18,7 @@ public:
 private:
     void enter();
     void gameload();
+    const LevelDefinition& rules();
     void loadComple(Package package);
     void ErrorOnLoading(const std::string& reason);
     void showRetryPanel(bool shown) const;
@@ -25,6 +27,7 @@ private:
     const ShellContext& shell_;
     RunningLevel& running_;
     PackageLoader loader_;
+    DownloadedLevels downloads_;
     Timers timers_;
     Clip page_;
     int level_ = 0;

@@ -5,14 +5,9 @@
 #include "shell/popups/confirm_popup.hpp"
 
 namespace qm {
-namespace {
-
-constexpr const char* buildMarker = "-(64)";
-
-} // namespace
 
 void showVersion(const ShellContext& shell) {
-    shell.timeline["versiontxt.VerTxt"].setText("v" + shell.host.options.version + buildMarker);
+    shell.timeline["versiontxt.VerTxt"].setText("v" + shell.host.options.version + std::string(buildMarker));
 }
 
 TitleScreen::TitleScreen(const ShellContext& shell, Economy& economy, ConfirmPopup& confirm)
