@@ -10,9 +10,9 @@ constexpr Duration pauseBeforeInterstitial = 500ms;
 
 } // namespace
 
-Advertising::Advertising(const ShellContext& shell, Lifecycle& lifecycle, Economy& economy)
+Advertising::Advertising(const ShellContext& shell, Lifecycle& lifecycle, Economy& economy, const Analytics& analytics)
     : shell_(shell), provider_(shell.host, [&lifecycle] { lifecycle.deActivate(); }),
-      adverts_(shell.host.options.services ? &provider_ : nullptr, shell.host.options.adverts,
+      adverts_(shell.host.options.services ? &provider_ : nullptr, shell.host.options.adverts, analytics,
                {.continueFun = [&lifecycle] { lifecycle.continueFun(); },
                 .doWatchVideoAction = [&economy] { economy.doWatchVideoAction(); },
                 .stopBusyIndicators = [&economy] { economy.stopBusyIndicators(); }}),

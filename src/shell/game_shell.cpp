@@ -5,6 +5,7 @@
 namespace qm {
 
 GameShell::GameShell(Host& host) : host_(host) {
+    level_.onStarted = [this](int level) { analytics_.logLevelStartEvent(level); };
     level_.onLeft = [this](RunningLevel::Left left) { levelLeft(left); };
     startUp_.begin();
 }
@@ -32,6 +33,7 @@ void GameShell::shared_object(const LevelResult& result) {
     result.mcGameCong["txtCoins"].setText(settings[key::totalCoins]);
     economy_.AchievementFun1(result.level, foodtxt);
     settings.MainStorage();
+    outreach_.levelCompleted(result);
     online_.submitScore();
     CheckNetBeforeSave();
 }

@@ -1,9 +1,12 @@
 #pragma once
 
+#include "services/analytics/analytics.hpp"
+#include "services/analytics/local_analytics.hpp"
 #include "shell/advertising.hpp"
 #include "shell/connection.hpp"
 #include "shell/lifecycle.hpp"
 #include "shell/online_services.hpp"
+#include "shell/outreach.hpp"
 #include "shell/outside_links.hpp"
 #include "shell/paid_help.hpp"
 #include "shell/popups/confirm_popup.hpp"
@@ -67,14 +70,16 @@ private:
     Timeline timeline_;
     ShellContext context_{host_, store_, store_.settings, packages_, sounds_, timeline_};
 
-    OutsideLinks links_{host_};
+    OutsideLinks links_{host_, packages_.library()};
+    LocalAnalytics analyticsProvider_{host_.stage, host_.storage, host_.options.analyticsProject, [this](const Record& event) { host_.system.eventLogged(event); }};
+    Analytics analytics_{analyticsProvider_};
     Economy economy_{host_.stage, host_.system, store_.settings, *this};
     PaidHelp help_{economy_};
     RunningLevel level_{context_, *this, help_};
     Lifecycle lifecycle_{context_, level_};
     ConfirmPopup confirm_{context_};
     ExitPanel exitPanel_{context_, level_};
-    Advertising advertising_{context_, lifecycle_, economy_};
+    Advertising advertising_{context_, lifecycle_, economy_, analytics_};
     Connection connection_{context_, [this] { advertising_.adverts().networkReturned(); }};
 
     StartUp startUp_{context_};
@@ -85,6 +90,7 @@ private:
     LanguageScreen languageScreen_{context_};
 
     OnlineServices online_{context_, connection_, title_, settingsScreen_};
+    Outreach outreach_{context_, analytics_, confirm_, title_};
 };
 
 } // namespace qm

@@ -1,7 +1,9 @@
 #include "shell/outside_links.hpp"
 
+#include "platform/display/stage.hpp"
 #include "platform/host.hpp"
 #include "platform/options.hpp"
+#include "services/outreach/feedback_mail.hpp"
 
 namespace qm {
 
@@ -12,7 +14,7 @@ void OutsideLinks::rateusFun() const {
 void OutsideLinks::contact(Contact way) const {
     const Links& links = host_.options.links;
     switch (way) {
-    case Contact::EmailXol1: return writeToMaker();
+    case Contact::EmailXol1: return EmailXol1c();
     case Contact::FbXol1: return host_.system.openLink(links.social);
     case Contact::InstaXol1: return host_.system.openLink(links.photos);
     case Contact::TweetXol1: return host_.system.openLink(links.messages);
@@ -21,14 +23,12 @@ void OutsideLinks::contact(Contact way) const {
 }
 
 void OutsideLinks::writeToMaker() const {
-    const Mail& mail = host_.options.mail;
-    std::string address = "mailto:" + mail.to;
-    const char* separator = "?cc=";
-    for (const std::string& copy : mail.copies) {
-        address += separator + copy;
-        separator = ",";
-    }
-    host_.system.openLink(address);
+    host_.system.openLink(mailLink(host_.options.mail, {}));
+}
+
+void OutsideLinks::EmailXol1c() const {
+    const MailTexts form = ContactDetails(texts_, host_.stage.language(), host_.options.version);
+    host_.system.openLink(mailLink(host_.options.mail, form));
 }
 
 void OutsideLinks::openWalkthroughPage(int level) const {

@@ -4,12 +4,13 @@
 
 namespace qm {
 
+class Library;
 struct Host;
 
 /// The pages and addresses outside the game that its buttons lead to.
 class OutsideLinks {
 public:
-    explicit OutsideLinks(const Host& host) : host_(host) {}
+    OutsideLinks(const Host& host, const Library& texts) : host_(host), texts_(texts) {}
 
     /// Opens the game's own store page.
     void rateusFun() const;
@@ -19,7 +20,10 @@ public:
     void openWalkthroughPage(int level) const;
 
 private:
+    void EmailXol1c() const;
+
     const Host& host_;
+    const Library& texts_;
 };
 
 } // namespace qm

@@ -1,5 +1,7 @@
 #include "services/adverts/adverts.hpp"
 
+#include "services/analytics/analytics.hpp"
+
 #include <utility>
 
 namespace qm {
@@ -23,6 +25,7 @@ void Adverts::a_startFun() {
 }
 
 void Adverts::funCalGoogleVideo() {
+    analytics_.logFullVideoRequestEvent();
     if (isReady(AdvertKind::interstitial))
         service_->show(AdvertKind::interstitial);
     else
@@ -62,8 +65,12 @@ void Adverts::onAdFailed(AdvertKind) {
 }
 
 void Adverts::onAdOpened(AdvertKind kind) {
-    if (kind == AdvertKind::rewardedVideo)
-        game_.stopBusyIndicators();
+    if (kind == AdvertKind::interstitial)
+        analytics_.logFullVideoSuccessEvent();
+    if (kind != AdvertKind::rewardedVideo)
+        return;
+    analytics_.logRewardVideoSuccessEvent();
+    game_.stopBusyIndicators();
 }
 
 void Adverts::onAdClosed(AdvertKind kind) {

@@ -7,6 +7,8 @@
 
 namespace qm {
 
+class Analytics;
+
 /// The game's side of the advertising service: when to ask for which advert, and what its reports set off.
 class Adverts final : private AdvertListener {
 public:
@@ -17,8 +19,8 @@ public:
     };
 
     /// Without a service, as on a host that has none, every operation does nothing.
-    Adverts(AdvertService* service, const AdvertIds& ids, Reactions game)
-        : service_(service), ids_(ids), game_(std::move(game)) {}
+    Adverts(AdvertService* service, const AdvertIds& ids, const Analytics& analytics, Reactions game)
+        : service_(service), ids_(ids), analytics_(analytics), game_(std::move(game)) {}
 
     /// Starts the service, and asks for the banner and the first interstitial.
     void a_startFun();
@@ -45,6 +47,7 @@ private:
 
     AdvertService* service_;
     const AdvertIds& ids_;
+    const Analytics& analytics_;
     Reactions game_;
     bool IWantToSeeVideoNow_ = false;
 };

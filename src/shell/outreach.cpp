@@ -1,0 +1,60 @@
+#include "shell/outreach.hpp"
+
+#include "level/common_code.hpp"
+#include "services/analytics/analytics.hpp"
+#include "services/outreach/rating_prompt.hpp"
+#include "services/outreach/release_notice.hpp"
+#include "shell/popups/confirm_popup.hpp"
+#include "shell/screens/title_screen.hpp"
+
+namespace qm {
+namespace {
+
+constexpr int firstPromotedLaunch = 5;
+
+} // namespace
+
+Outreach::Outreach(const ShellContext& shell, Analytics& analytics, ConfirmPopup& confirm, const TitleScreen& title)
+    : shell_(shell), analytics_(analytics), confirm_(confirm),
+      context_{shell.host, shell.settings, [&shell] { shell.sounds.btnSoundFun(); }} {
+    followStartUp();
+    shell.timeline.onEnter(Screen::gameselection, [this] { update_->decideReward(); });
+    shell.timeline.onEnter(Screen::Title, [this, &title] {
+        shell_.onTap(title.panel()["moreGames"], [this] { carousel_.onclickmoreGames(confirm_.clip()); });
+    });
+}
+
+void Outreach::levelCompleted(const LevelResult& result) {
+    xmlfun(context_, *promotion_, result.mcGameCong, [this](std::function<void()> yes) {
+        confirm_.ConfirmFun(ConfirmPopup::Question::promotion, std::move(yes));
+    });
+    RateStrategy(context_, shell_.timeline["RatePanel"], result.level);
+    analytics_.logLevelEndEvent(result.level);
+}
+
+void Outreach::followStartUp() {
+    Timeline& timeline = shell_.timeline;
+    timeline.onEnter(Screen::declaration, [this] { start(); });
+    timeline.onEnter(Screen::adverts, [this] {
+        if (shell_.settings[key::SessionNumber] >= firstPromotedLaunch)
+            promotion_->PromoteGame();
+    });
+    timeline.onEnter(Screen::ganalytics,
+                     [this] { showNoticeAtStartUp(context_, *promotion_, shell_.timeline.root()); });
+    timeline.onEnter(Screen::admob, [this] {
+        if (shell_.settings[key::IEntered])
+            update_->LoadExternalOffers();
+    });
+    timeline.onEnter(Screen::preloader, [this] { update_->decideReward(); });
+}
+
+void Outreach::start() {
+    promotion_.emplace(context_);
+    update_.emplace(context_, shell_.timeline.root());
+    const Options& options = shell_.host.options;
+    if (options.services)
+        analytics_.MainAnalytics();
+    analytics_.onInvoke(options.launchArguments);
+}
+
+} // namespace qm
