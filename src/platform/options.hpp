@@ -65,7 +65,7 @@ struct Options {
     std::string version = "1.0"; ///< of the installed game, as the update prompt compares it
     std::string levelKey; ///< the Ed25519 public key, in hex, that a downloaded level must be signed under
     std::string storeId = "com.example.quillmoor"; ///< by which the new-release list knows this game
-    std::string analyticsProject = "quillmoor"; ///< an empty one leaves analytics and push messages off
+    std::string analyticsProject = "quillmoor";    ///< an empty one leaves analytics and push messages off
     std::string leaderboardId = "levels-completed";
     std::vector<std::string> launchArguments; ///< the payload of the push message that started the game
 

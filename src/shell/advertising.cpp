@@ -10,7 +10,8 @@ constexpr Duration pauseBeforeInterstitial = 500ms;
 
 } // namespace
 
-Advertising::Advertising(const ShellContext& shell, Lifecycle& lifecycle, Economy& economy, const Analytics& analytics)
+Advertising::Advertising(const ShellContext& shell, Lifecycle& lifecycle, Economy& economy,
+                         const Analytics& analytics)
     : shell_(shell), provider_(shell.host, [&lifecycle] { lifecycle.deActivate(); }),
       adverts_(shell.host.options.services ? &provider_ : nullptr, shell.host.options.adverts, analytics,
                {.continueFun = [&lifecycle] { lifecycle.continueFun(); },

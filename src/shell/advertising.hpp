@@ -12,7 +12,8 @@ class Lifecycle;
 /// The adverts in their place: which start-up step or screen asks for which, and who hears of them.
 class Advertising {
 public:
-    Advertising(const ShellContext& shell, Lifecycle& lifecycle, Economy& economy, const Analytics& analytics);
+    Advertising(const ShellContext& shell, Lifecycle& lifecycle, Economy& economy,
+                const Analytics& analytics);
 
     Adverts& adverts() { return adverts_; }
     HouseAdverts& provider() { return provider_; }

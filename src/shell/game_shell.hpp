@@ -71,7 +71,8 @@ private:
     ShellContext context_{host_, store_, store_.settings, packages_, sounds_, timeline_};
 
     OutsideLinks links_{host_, packages_.library()};
-    LocalAnalytics analyticsProvider_{host_.stage, host_.storage, host_.options.analyticsProject, [this](const Record& event) { host_.system.eventLogged(event); }};
+    LocalAnalytics analyticsProvider_{host_.stage, host_.storage, host_.options.analyticsProject,
+                                      [this](const Record& event) { host_.system.eventLogged(event); }};
     Analytics analytics_{analyticsProvider_};
     Economy economy_{host_.stage, host_.system, store_.settings, *this};
     PaidHelp help_{economy_};

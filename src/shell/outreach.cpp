@@ -14,9 +14,10 @@ constexpr int firstPromotedLaunch = 5;
 
 } // namespace
 
-Outreach::Outreach(const ShellContext& shell, Analytics& analytics, ConfirmPopup& confirm, const TitleScreen& title)
-    : shell_(shell), analytics_(analytics), confirm_(confirm),
-      context_{shell.host, shell.settings, [&shell] { shell.sounds.btnSoundFun(); }} {
+Outreach::Outreach(const ShellContext& shell, Analytics& analytics, ConfirmPopup& confirm,
+                   const TitleScreen& title)
+    : shell_(shell), analytics_(analytics),
+      confirm_(confirm), context_{shell.host, shell.settings, [&shell] { shell.sounds.btnSoundFun(); }} {
     followStartUp();
     shell.timeline.onEnter(Screen::gameselection, [this] { update_->decideReward(); });
     shell.timeline.onEnter(Screen::Title, [this, &title] {

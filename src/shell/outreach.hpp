@@ -16,7 +16,8 @@ struct LevelResult;
 /// step, screen or completion sets off which.
 class Outreach {
 public:
-    Outreach(const ShellContext& shell, Analytics& analytics, ConfirmPopup& confirm, const TitleScreen& title);
+    Outreach(const ShellContext& shell, Analytics& analytics, ConfirmPopup& confirm,
+             const TitleScreen& title);
 
     void levelCompleted(const LevelResult& result);
 

@@ -171,6 +171,10 @@ const Stage& Device::stage() const {
     return launch_->stage;
 }
 
+bool Device::awaitsNetwork() const {
+    return launch_->network.pending();
+}
+
 bool Device::ended() const {
     return launch_->ended;
 }

@@ -63,6 +63,7 @@ public:
     WallTime wallClock() const;
     const Stage& stage() const;
     bool ended() const;
+    bool awaitsNetwork() const;
     std::string screen() const;
     Record settings() const;
     /// The loaded level's number, its clip and its live record; 0 and empty ones while there is none.

@@ -46,7 +46,8 @@ int main(int argc, char** argv) try {
         makeKeys(words[1]);
     } else if (words.size() == 6 && words[0] == "level") {
         const auto number = static_cast<std::uint32_t>(std::stoul(words[1]));
-        signLevel({number, qm::levelInterfaceVersion, read(words[2]), read(words[3])}, read(words[4]), words[5]);
+        signLevel({number, qm::levelInterfaceVersion, read(words[2]), read(words[3])}, read(words[4]),
+                  words[5]);
     } else {
         std::cerr << usage;
         return 2;

@@ -27,8 +27,9 @@ std::string mailLink(const Mail& recipients, const MailTexts& texts) {
     std::string copies;
     for (const std::string& copy : recipients.copies)
         copies += (copies.empty() ? "" : ",") + percentEncoded(copy, "@");
-    return "mailto:" + percentEncoded(recipients.to, "@") + "?cc=" + copies + "&subject=" +
-           percentEncoded(texts.subj) + "&body=" + percentEncoded(replaced(texts.MySpecs, "\n", "\r\n"));
+    return "mailto:" + percentEncoded(recipients.to, "@") + "?cc=" + copies +
+           "&subject=" + percentEncoded(texts.subj) +
+           "&body=" + percentEncoded(replaced(texts.MySpecs, "\n", "\r\n"));
 }
 
 } // namespace qm

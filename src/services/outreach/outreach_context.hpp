@@ -21,7 +21,8 @@ struct OutreachContext {
     }
 
     /// Makes `button` click, take `panel` away and then run `action`, if there is one.
-    void closeOn(Pointer kind, const Clip& button, const Clip& panel, std::function<void()> action = {}) const {
+    void closeOn(Pointer kind, const Clip& button, const Clip& panel,
+                 std::function<void()> action = {}) const {
         button.on(kind, [this, panel, action = std::move(action)] {
             btnSoundFun();
             panel.hide();

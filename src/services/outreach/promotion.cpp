@@ -21,14 +21,15 @@ Symbol readPictures(std::string_view archive) try {
 } // namespace
 
 Promotion::Promotion(const OutreachContext& context)
-    : context_(context),
-      packageAddress_(uncached(context.host.options.addresses.promotion, packageFile, context.host.stage.now(), "g")) {}
+    : context_(context), packageAddress_(uncached(context.host.options.addresses.promotion, packageFile,
+                                                  context.host.stage.now(), "g")) {}
 
 void Promotion::PromoteGame() {
     CheckPromoNum();
     const Host& host = context_.host;
-    transfer_ = host.network.get({.address = uncached(host.options.addresses.promotion, listFile, host.stage.now()),
-                                  .onDone = [this](const Response& answer) { PromoteXML_Complete(answer); }});
+    transfer_ =
+        host.network.get({.address = uncached(host.options.addresses.promotion, listFile, host.stage.now()),
+                          .onDone = [this](const Response& answer) { PromoteXML_Complete(answer); }});
 }
 
 void Promotion::ChangeOrder() {
@@ -90,9 +91,10 @@ void Promotion::load_Promotion() {
     const Host& host = context_.host;
     const std::optional<std::string> cached = host.storage.read(packageFile);
     if (!cached)
-        transfer_ = host.network.get({.address = packageAddress_,
-                                      .onDone = [this](const Response& answer) { Promo_SERVER_Complete(answer); },
-                                      .sizeLimit = largestPackage});
+        transfer_ =
+            host.network.get({.address = packageAddress_,
+                              .onDone = [this](const Response& answer) { Promo_SERVER_Complete(answer); },
+                              .sizeLimit = largestPackage});
     else if (Symbol pictures = readPictures(*cached))
         Promo_READ_Complete(std::move(pictures));
     else

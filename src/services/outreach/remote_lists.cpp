@@ -36,7 +36,8 @@ bool isOlder(std::string_view version, std::string_view other) {
     return first && second && *first < *second;
 }
 
-std::string uncached(const std::string& folder, std::string_view file, Duration stamp, std::string_view mark) {
+std::string uncached(const std::string& folder, std::string_view file, Duration stamp,
+                     std::string_view mark) {
     if (folder.empty())
         return {};
     return folder + std::string(file) + '?' + std::string(mark) + std::to_string(stamp / 1ms);

@@ -19,7 +19,8 @@ std::string packageName(int level) {
 } // namespace
 
 LevelPage::LevelPage(const ShellContext& shell, RunningLevel& level)
-    : shell_(shell), running_(level), loader_(shell.host), downloads_(shell.host.options.levelKey), timers_(shell.host.stage) {
+    : shell_(shell), running_(level), loader_(shell.host), downloads_(shell.host.options.levelKey),
+      timers_(shell.host.stage) {
     shell.timeline.onEnter(Screen::gamePage, [this] { enter(); });
 }
 
