@@ -12,9 +12,6 @@
 namespace qm {
 namespace {
 
-/// The cache holds as many pixels as this many screens.
-constexpr std::size_t cachedScreens = 15;
-
 constexpr std::uint32_t background = 0x0d0a1c;
 
 /// A sprite as it was painted.
@@ -156,7 +153,7 @@ Renderer::~Renderer() = default;
 void Renderer::resize(int width, int height) {
     parts_->screen = {0, 0, double(std::max(width, 1)), double(std::max(height, 1))};
     parts_->surface = makeSurface(parts_->screen.width, parts_->screen.height);
-    parts_->cache.setBudget(cachedScreens * pixels().size_bytes());
+    parts_->cache.setScreenBytes(pixels().size_bytes());
     parts_->paintedRevision.reset();
 }
 

@@ -1,5 +1,7 @@
 #include "platform/paint/raster_cache.hpp"
 
+#include <malloc.h>
+
 #include <algorithm>
 
 namespace qm {
@@ -7,9 +9,25 @@ namespace {
 
 constexpr unsigned mostWorkers = 3;
 
+// The budgets, in screens.
+constexpr std::size_t readyScreens = 3;
+constexpr std::size_t foldedScreens = 5;
+constexpr std::size_t usualFolding = 7;
+
+/// Rasterising takes and frees megabytes at a time. Left alone, the allocator would hoard them for each
+/// thread apart, or else fetch them from the system every time, which is slower than the drawing.
+void shareOneHeapBetweenThreads() {
+#ifdef __GLIBC__
+    mallopt(M_ARENA_MAX, 1);
+    mallopt(M_MMAP_THRESHOLD, 30 << 20);
+    mallopt(M_TRIM_THRESHOLD, 16 << 20);
+#endif
+}
+
 } // namespace
 
 RasterCache::RasterCache() {
+    shareOneHeapBetweenThreads();
     const unsigned count = std::clamp(std::thread::hardware_concurrency() / 2, 1U, mostWorkers);
     for (unsigned i = 0; i < count; ++i)
         workers_.emplace_back([this] { work(); });
@@ -21,111 +39,95 @@ RasterCache::~RasterCache() {
     changed_.notify_all();
 }
 
-void RasterCache::setBudget(std::size_t bytes) {
+void RasterCache::setScreenBytes(std::size_t bytes) {
     const Lock lock(mutex_);
-    budget_ = bytes;
+    ready_.budget = readyScreens * bytes;
+    folded_.budget = foldedScreens * bytes;
 }
 
 std::vector<std::shared_ptr<const Raster>> RasterCache::fetch(const std::vector<const Picture*>& pictures) {
     Lock lock(mutex_);
-    ++round_;
-    onScreenBytes_ = 0;
-    std::vector<const Entry*> needed;
-    for (const Picture* picture : pictures) {
-        const auto known = entries_.find(picture->key());
-        const bool repeated = known != entries_.end() && known->second.lastUsed == round_;
-        const Entry& entry = use(*picture);
-        needed.push_back(&entry);
-        if (repeated)
-            continue;
-        onScreenBytes_ += entry.bytes;
-        // Texts stay on this thread, which has the fonts open.
-        if (!entry.begun && picture->drawing)
+    for (const Picture* picture : pictures)
+        if (picture->drawing && !ready_.find(picture->key()))
             urgent_.push_back(*picture);
-    }
-    evict();
     if (!urgent_.empty())
         changed_.notify_all();
 
+    // Texts stay on this thread, which has the fonts open. Then it lends a hand with the drawings.
     for (const Picture* picture : pictures)
         if (!picture->drawing)
-            make(*picture, lock);
-    for (const Picture* picture : pictures)
-        make(*picture, lock);
-    urgent_.clear();
+            make(*picture, Form::ready, lock);
+    while (!urgent_.empty())
+        makeNext(lock);
 
     std::vector<std::shared_ptr<const Raster>> rasters;
-    for (const Entry* entry : needed) {
-        changed_.wait(lock, [&] { return entry->raster != nullptr; });
-        rasters.push_back(entry->raster);
+    for (const Picture* picture : pictures) {
+        const std::size_t key = picture->key();
+        changed_.wait(lock, [&] { return !underWay_.contains(key); });
+        make(*picture, Form::ready, lock); // it may only have been under way to be folded
+        rasters.push_back(ready_.find(key));
+        folded_.find(key);
     }
+    ready_.trim();
     return rasters;
 }
 
 void RasterCache::prepare(const std::vector<Picture>& pictures) {
     const Lock lock(mutex_);
     ahead_.clear();
-    std::size_t total = onScreenBytes_;
+    std::unordered_set<std::size_t> seen;
+    std::size_t total = 0;
     for (const Picture& picture : pictures) {
-        const auto known = entries_.find(picture.key());
-        const bool counted = known != entries_.end() && known->second.lastUsed == round_;
-        const std::size_t more = counted ? 0 : picture.bytes();
-        if (total + more > budget_)
+        const std::size_t key = picture.key();
+        if (!seen.insert(key).second)
             continue;
-        total += more;
-        if (!use(picture).begun)
+        const auto folded = folded_.find(key);
+        total += folded ? folded->bytes() : picture.bytes() / usualFolding;
+        if (total > folded_.budget)
+            break;
+        if (!folded)
             ahead_.push_back(picture);
     }
-    evict();
     changed_.notify_all();
 }
 
 void RasterCache::finishPreparing() {
     Lock lock(mutex_);
-    changed_.wait(lock, [&] { return ahead_.empty() && busy_ == 0; });
+    changed_.wait(lock, [&] { return ahead_.empty() && underWay_.empty(); });
 }
 
-RasterCache::Entry& RasterCache::use(const Picture& picture) {
-    Entry& entry = entries_[picture.key()];
-    entry.bytes = picture.bytes();
-    entry.lastUsed = round_;
-    return entry;
-}
-
-/// Rasterises the picture, unless it has been evicted or another thread has taken it on.
-void RasterCache::make(const Picture& picture, Lock& lock) {
-    const auto found = entries_.find(picture.key());
-    if (found == entries_.end() || found->second.begun)
+/// Does nothing if the picture is there in that form, or another thread is at it.
+void RasterCache::make(const Picture& picture, Form form, Lock& lock) {
+    const std::size_t key = picture.key();
+    if (form == Form::ready ? bool(ready_.find(key)) : bool(folded_.find(key)))
         return;
-    Entry& entry = found->second;
-    entry.begun = true;
-    ++busy_;
+    if (!underWay_.insert(key).second)
+        return;
+
+    auto folded = folded_.find(key);
     lock.unlock();
-    auto raster = std::make_shared<const Raster>(picture.rasterise());
+    auto raster = std::make_shared<const Raster>(folded ? folded->unfold() : picture.rasterise());
+    if (!folded && picture.drawing)
+        folded = std::make_shared<const FoldedRaster>(*raster);
+    if (form == Form::folded)
+        raster.reset();
     lock.lock();
-    entry.raster = std::move(raster);
-    --busy_;
+
+    if (raster)
+        ready_.put(key, std::move(raster));
+    if (folded)
+        folded_.put(key, std::move(folded));
+    folded_.trim();
+    underWay_.erase(key);
     changed_.notify_all();
 }
 
-void RasterCache::evict() {
-    std::size_t total = 0;
-    for (const auto& [key, entry] : entries_)
-        total += entry.bytes;
-    if (total <= budget_)
-        return;
-
-    std::vector<std::pair<std::uint64_t, std::size_t>> oldestFirst;
-    for (const auto& [key, entry] : entries_)
-        if (entry.lastUsed != round_ && (entry.raster || !entry.begun))
-            oldestFirst.emplace_back(entry.lastUsed, key);
-    std::ranges::sort(oldestFirst);
-    for (const auto& [lastUsed, key] : oldestFirst) {
-        if (total <= budget_)
-            break;
-        total -= entries_[key].bytes;
-        entries_.erase(key);
-    }
+void RasterCache::makeNext(Lock& lock) {
+    const bool isUrgent = !urgent_.empty();
+    auto& queue = isUrgent ? urgent_ : ahead_;
+    const Picture picture = std::move(queue.front());
+    queue.pop_front();
+    make(picture, isUrgent ? Form::ready : Form::folded, lock);
 }
 
 void RasterCache::work() {
@@ -134,10 +136,7 @@ void RasterCache::work() {
         changed_.wait(lock, [&] { return stopping_ || !urgent_.empty() || !ahead_.empty(); });
         if (stopping_)
             return;
-        auto& queue = urgent_.empty() ? ahead_ : urgent_;
-        const Picture picture = std::move(queue.front());
-        queue.pop_front();
-        make(picture, lock);
+        makeNext(lock);
         if (ahead_.empty())
             changed_.notify_all();
     }

@@ -52,6 +52,8 @@ struct Raster {
     explicit Raster(const Rect& round) : box(round.roundedOut()) {
         surface = makeSurface(box.width, box.height);
     }
+
+    std::size_t bytes() const { return static_cast<std::size_t>(box.width * box.height) * sizeof(std::uint32_t); }
 };
 
 } // namespace qm
