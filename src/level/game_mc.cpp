@@ -29,6 +29,8 @@ void GameMc::startHandler() {
     });
     context_.gameMc.prepare(resumeView(context_.definition, sharedobj_));
     context_.gameMc.prepare(firstScene);
+    for (const std::string_view next : {"fGamePlayUI", "inv_mc", "HScrollbar", "starttext", "StoryPage"})
+        context_.prepare(next);
 }
 
 void GameMc::gameHandler() {

@@ -166,6 +166,7 @@ void Navigation::prepareNeighbours() const {
             gameMc.prepare(inner);
     if (level.findView(objectivesView) && level.objectivesOpen(play_))
         gameMc.prepare(objectivesView);
+    play_.context.prepare(endtext.name);
 }
 
 } // namespace qm

@@ -1,6 +1,7 @@
 #include "level/play/story_pages.hpp"
 
 #include "level/play/play.hpp"
+#include "level/screens/level_end.hpp"
 
 namespace qm {
 namespace {
@@ -17,7 +18,11 @@ struct OpenStory {
         frame["txt"].setText(play.context.text(std::string(story.name) + "_" + std::to_string(page)));
         if (page < pages.frameCount())
             pages.prepare(page + 1);
+        if (endsLevel())
+            prepareLevelEnd(play.context);
     }
+
+    bool endsLevel() const { return story.flag.key == endtext.flag.key; }
 
     void nextFun() const {
         if (pages.frame() < pages.frameCount())
@@ -30,7 +35,7 @@ struct OpenStory {
         play.record().set(story.flag.key, true);
         play.gated().after(story.linger, [self = *this] {
             self.frame.remove();
-            if (self.story.flag.key == endtext.flag.key)
+            if (self.endsLevel())
                 self.play.complete();
         });
     }

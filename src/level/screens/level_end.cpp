@@ -10,6 +10,7 @@ namespace {
 
 constexpr int scoreByStars[] = {1000, 2500, 5000, 10000};
 constexpr int mostStars = 3;
+constexpr int shownFrame = 2; ///< of the panel
 
 } // namespace
 
@@ -17,11 +18,17 @@ int starsFor(int seconds, const std::array<int, 3>& starLimits) {
     return static_cast<int>(std::ranges::count_if(starLimits, [=](int limit) { return seconds <= limit; }));
 }
 
+void prepareLevelEnd(const LevelContext& context) {
+    context.gameMc.prepare("cong");
+    context.prepare("fgameCong", shownFrame);
+    context.prepare("Mission_mc");
+}
+
 LevelResult openLevelEnd(LevelContext& context, int seconds, std::function<void()> playAgain) {
     const int starCount = context.help.lskipvar() ? 0 : starsFor(seconds, context.definition.starLimits);
 
     const Clip panel = context.add(context.gameMc, "fgameCong", "mcGameCong");
-    panel.gotoAndStop(2);
+    panel.gotoAndStop(shownFrame);
     panel["score1"].setText(scoreByStars[starCount]);
     panel["timeText"].setText(clockText(seconds));
     for (int star = 1; star <= mostStars; ++star)

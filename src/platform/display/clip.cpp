@@ -231,10 +231,10 @@ void Clip::prepare(FrameRef frame) const {
     });
 }
 
-void Clip::prepare(const Symbol& symbol) const {
+void Clip::prepare(const Symbol& symbol, int frame) const {
     with(*this, [&](Node& node) {
         if (symbol)
-            node.stage.noteWish({*this, 1, symbol});
+            node.stage.noteWish({*this, frame, symbol});
     });
 }
 

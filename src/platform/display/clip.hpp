@@ -110,8 +110,8 @@ public:
     /// Asks for the pictures of a frame, with all that its clips can show, to be got ready in the
     /// background. Of too many requests the earlier ones are served.
     void prepare(FrameRef frame) const;
-    /// The same for the first frame of an instance that `add` is yet to make here.
-    void prepare(const Symbol& symbol) const;
+    /// The same for a frame of an instance that `add` is yet to make here.
+    void prepare(const Symbol& symbol, int frame = 1) const;
 
     // Looks. Position is in the parent's coordinates; scale and rotation act about `clip:pivot`, on top
     // of what the art does.

@@ -53,7 +53,9 @@ struct Raster {
         surface = makeSurface(box.width, box.height);
     }
 
-    std::size_t bytes() const { return static_cast<std::size_t>(box.width * box.height) * sizeof(std::uint32_t); }
+    std::size_t bytes() const {
+        return static_cast<std::size_t>(box.width * box.height) * sizeof(std::uint32_t);
+    }
 };
 
 } // namespace qm
