@@ -10,11 +10,13 @@ class Spending : public GameTest {
 protected:
     Spending() { setup.fromLevel = 1; }
 
-    void startWithCoins(int coins) {
-        setup.prepare = [coins](const std::filesystem::path& storage) {
+    void startWithCoins(int coins, std::optional<int> food = {}) {
+        setup.prepare = [coins, food](const std::filesystem::path& storage) {
             DirectoryFiles files(storage);
             const Record settings = decodeAmf3(files.read(SettingsRecord::fileName).value()).asRecord();
             settings.set(key::totalCoins.name, coins);
+            if (food)
+                settings.set(key::foodcount.name, *food);
             files.replace(SettingsRecord::fileName, encodeAmf3(settings));
         };
     }
@@ -142,6 +144,65 @@ TEST_F(Spending, ALevelSkipTakes25CoinsAndGivesFoodButNoStars) {
     EXPECT_TRUE(shows("MissionGet"));
     play("kill\n until Title\n expect totalCoins 1\n expect foodcount 23");
     play("expect completed.Game1 true\n expect SstarCount 0\n expect lskipvar false");
+}
+
+/// Level 2 is the first that asks for food, and for coins to skip a puzzle.
+class SpendingInLevel2 : public Spending {
+protected:
+    SpendingInLevel2() { setup.fromLevel = 2; }
+
+    void reachStartScreen() {
+        reachTitle();
+        play("tap start_mc\n tap lpan.a2\n until start\n settle");
+        if (shows("advert"))
+            play("tap advert.btnClose");
+    }
+    /// The second tap falls on the same point, whatever lies there by then.
+    void doubleTap(const std::string& button) {
+        const Stage& stage = device().stage();
+        const Point at = drive::requireReach(stage, drive::requireVisible(stage.root(), button));
+        const std::string tap = "press " + std::to_string(int(at.x)) + " " + std::to_string(int(at.y)) + "\n release\n";
+        play(tap + tap);
+    }
+};
+
+TEST_F(SpendingInLevel2, FoodIsTakenOnceAndOpensTheLevelForGood) {
+    reachStartScreen();
+    EXPECT_FALSE(shows("btnPlay"));
+    doubleTap("loadfood");
+    play("expect foodcount 18\n kill");
+
+    reachStartScreen();
+    EXPECT_TRUE(shows("btnPlay"));
+    doubleTap("loadfood");
+    play("tap btnPlay\n until main1\n expect foodcount 18");
+}
+
+TEST_F(SpendingInLevel2, APuzzleSkipCostsFiveCoinsForGood) {
+    play("enter 2\n view zoom3\n tap skipbtn\n tap btn2\n expect totalCoins 100\n tap skipbtn");
+    EXPECT_EQ(text("puzzleSkip1.mc.txt"), "5");
+    doubleTap("btn1");
+    play("expect totalCoins 95\n kill");
+
+    // Starting over brings the puzzle back, but not its price.
+    reachStartScreen();
+    play("tap btnPlay\n tap btnPlay\n enter 2\n expect puzzle6 0");
+    play("view zoom3\n tap skipbtn\n expect puzzle6 3\n expect totalCoins 95");
+}
+
+TEST_F(SpendingInLevel2, TooFewCoinsForASkipLeadToTheShopAndTakeNothing) {
+    startWithCoins(4);
+    play("enter 2\n view zoom3\n tap skipbtn\n tap btn1\n expect totalCoins 4\n expect puzzle6 0");
+    EXPECT_TRUE(shows("cp1"));
+}
+
+TEST_F(SpendingInLevel2, APlayerWithNothingEarnsTheWayIn) {
+    startWithCoins(0, 0);
+    reachStartScreen();
+    play("tap loadfood\n expect foodcount 0\n tap pack1");
+    EXPECT_FALSE(shows("btnPlay"));
+    watch("adbtn");
+    play("expect foodcount 2\n enter 2\n expect foodcount 0\n expect totalCoins 0");
 }
 
 } // namespace
