@@ -161,7 +161,8 @@ protected:
     void doubleTap(const std::string& button) {
         const Stage& stage = device().stage();
         const Point at = drive::requireReach(stage, drive::requireVisible(stage.root(), button));
-        const std::string tap = "press " + std::to_string(int(at.x)) + " " + std::to_string(int(at.y)) + "\n release\n";
+        const std::string tap =
+            "press " + std::to_string(int(at.x)) + " " + std::to_string(int(at.y)) + "\n release\n";
         play(tap + tap);
     }
 };
@@ -174,7 +175,7 @@ TEST_F(SpendingInLevel2, FoodIsTakenOnceAndOpensTheLevelForGood) {
 
     reachStartScreen();
     EXPECT_TRUE(shows("btnPlay"));
-    doubleTap("loadfood");
+    EXPECT_NE(refusal("tap loadfood"), "");
     play("tap btnPlay\n until main1\n expect foodcount 18");
 }
 
@@ -186,20 +187,21 @@ TEST_F(SpendingInLevel2, APuzzleSkipCostsFiveCoinsForGood) {
 
     // Starting over brings the puzzle back, but not its price.
     reachStartScreen();
-    play("tap btnPlay\n tap btnPlay\n enter 2\n expect puzzle6 0");
+    play("tap btnPlay\n tap sharedPopup.btnPlay\n enter 2\n expect puzzle6 0");
     play("view zoom3\n tap skipbtn\n expect puzzle6 3\n expect totalCoins 95");
 }
 
 TEST_F(SpendingInLevel2, TooFewCoinsForASkipLeadToTheShopAndTakeNothing) {
     startWithCoins(4);
-    play("enter 2\n view zoom3\n tap skipbtn\n tap btn1\n expect totalCoins 4\n expect puzzle6 0");
+    play("enter 2\n view zoom3\n tap skipbtn\n tap btn1\n tap btnConfirm");
+    play("expect totalCoins 4\n expect puzzle6 0");
     EXPECT_TRUE(shows("cp1"));
 }
 
 TEST_F(SpendingInLevel2, APlayerWithNothingEarnsTheWayIn) {
     startWithCoins(0, 0);
     reachStartScreen();
-    play("tap loadfood\n expect foodcount 0\n tap pack1");
+    play("tap loadfood\n expect foodcount 0");
     EXPECT_FALSE(shows("btnPlay"));
     watch("adbtn");
     play("expect foodcount 2\n enter 2\n expect foodcount 0\n expect totalCoins 0");
