@@ -4,7 +4,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <ranges>
 
 namespace qm::drive {
 namespace {
@@ -95,8 +94,7 @@ std::optional<Point> reach(const Stage& stage, const Clip& clip) {
     for (const int grid : {coarseGrid, fineGrid})
         if (const auto point = search(clip, grid, own))
             return point;
-    const std::vector<Clip> children = clip.children();
-    for (const Clip& child : children | std::views::reverse)
+    for (const Clip& child : clip.children())
         if (const auto point = child.visible() ? reach(stage, child) : std::nullopt)
             return point;
     return std::nullopt;
