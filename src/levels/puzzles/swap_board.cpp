@@ -31,8 +31,7 @@ void SwapBoard::solveIfDone() {
 
 void SwapBoard::press(int place) {
     level.playsound(style.sound);
-    placeClip(place).bringToFront();
-    placeClip(place).setGlow(selectionGlow);
+    highlight(place);
     if (selected_ == 0)
         selected_ = place;
     else if (puzzle.canSwap(selected_, place))
@@ -61,6 +60,11 @@ void SwapBoard::finishSwap(int first, int second) {
     deselect();
     show();
     gated.after(style.pauseAfterSwap, [this] { solveIfDone(); });
+}
+
+void SwapBoard::highlight(int place) const {
+    placeClip(place).bringToFront();
+    placeClip(place).setGlow(selectionGlow);
 }
 
 void SwapBoard::deselect() {

@@ -27,14 +27,16 @@ protected:
     Clip placeClip(int place) const { return clip.child(style.prefix, place); }
     /// Moves two pieces to each other's places with input off, and looks whether that solves it.
     void travel(int first, int second);
-    void solveIfDone();
+    virtual void solveIfDone();
+    /// Lifts the place above the others and makes it glow, until `deselect`.
+    void highlight(int place) const;
+    void deselect();
 
     SwapPuzzle puzzle;
     const SwapStyle style;
 
 private:
     void finishSwap(int first, int second);
-    void deselect();
 
     const SwapPuzzle& start_;
     int selected_ = 0;
