@@ -72,7 +72,7 @@ std::vector<Step> Level::rehearse() const {
         for (std::size_t stage = 0; stage < route.stages.size(); ++stage)
             for (const std::string& line : route.stages[stage].lines)
                 step(line, stage);
-        step("finish", route.stages.size());
+        step(route.finish, route.stages.size());
     });
     return HasFailure() ? std::vector<Step>{} : steps;
 }
@@ -99,7 +99,7 @@ void requireTextsFit(const Device& device) {
 }
 
 void requireFinish(Session& session, int level) {
-    session.play("finish\nexpect completed.Game" + std::to_string(level) + " true");
+    session.play(Route::of(level).finish + "\nexpect completed.Game" + std::to_string(level) + " true");
 }
 
 INSTANTIATE_TEST_SUITE_P(Every, Level, testing::ValuesIn(routedLevels()),

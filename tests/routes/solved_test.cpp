@@ -51,7 +51,7 @@ TEST_P(Level, Solved) {
     });
 
     const auto readAll = [&](Session& session) {
-        for (const std::string& line : splitCommands(route.script() + "finish")) {
+        for (const std::string& line : splitCommands(route.script() + route.finish)) {
             session.play(line);
             requireTextsFit(session.device());
         }

@@ -126,7 +126,7 @@ private:
 void playEveryRoute(Session& session) {
     for (const int level : routedLevels()) {
         const Route route = Route::of(level);
-        session.play(route.enter() + "\n" + route.script() + "finish");
+        session.play(route.enter() + "\n" + route.script() + route.finish);
         session.closePopups();
         session.play("tap Homebtn");
     }

@@ -74,7 +74,7 @@ const Driver::Command& Driver::findCommand(const std::string& name) {
         {"lock",       "TARGET FRAME...", 2, any, [](D d, A a, R) { d.lock(a); }},
         {"view",       "LABEL",           1, 1,   [](D d, A a, R) { d.navigator_.goTo(a[0]); }},
         {"enter",      "LEVEL",           1, 1,   [](D d, A a, R) { enterLevel(d.device_, toCount(a[0])); }},
-        {"finish",     "",                0, 0,   [](D d, A, R) { finishLevel(d.device_); }},
+        {"finish",     "[LABEL]",         0, 1,   [](D d, A a, R) { d.finish(a); }},
         {"back",       "",                0, 0,   [](D d, A, R) { d.device_.backKey(); }},
         {"background", "",                0, 0,   [](D d, A, R) { d.device_.background(); }},
         {"foreground", "",                0, 0,   [](D d, A, R) { d.device_.foreground(); }},
@@ -129,6 +129,12 @@ Point Driver::dropPointOf(Arguments target) const {
 void Driver::until(const std::string& label) {
     waitFor(device_, "'" + label + "'",
             [&] { return device_.screen() == label || viewOf(device_) == label; });
+}
+
+void Driver::finish(Arguments lastView) {
+    if (!lastView.empty() && viewOf(device_) != "cong")
+        navigator_.goTo(lastView[0]);
+    finishLevel(device_);
 }
 
 void Driver::lock(Arguments arguments) {

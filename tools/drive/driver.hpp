@@ -28,6 +28,7 @@ private:
     Point dropPointOf(Arguments target) const;
 
     void until(const std::string& label);
+    void finish(Arguments lastView);
     void lock(Arguments arguments);
     void expect(const std::string& key, const std::string& wanted) const;
     void holds(Arguments items) const;

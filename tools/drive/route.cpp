@@ -49,6 +49,10 @@ bool RouteStage::isReached(const Driver& driver) const {
 Route Route::parse(int level, std::string_view script) {
     Route route{level, {{}}};
     for (const std::string& line : splitCommands(script)) {
+        if (splitWords(line)[0] == "finish") {
+            route.finish = line;
+            break;
+        }
         if (const RouteStage& last = route.stages.back(); !last.counter.empty() && !isCheck(line))
             route.stages.push_back({.view = last.view, .item = last.item});
         addLine(route.stages.back(), line);

@@ -23,6 +23,7 @@ struct RouteStage {
 struct Route {
     int level = 0;
     std::vector<RouteStage> stages;
+    std::string finish = "finish"; ///< the command that follows the last stage
 
     /// Throws `Failure` for a script that is not made of stages.
     static Route parse(int level, std::string_view script);

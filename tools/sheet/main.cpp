@@ -78,7 +78,7 @@ void photograph(const Route& route, Session& session, Photographer& photographer
         if (everyStage || &stage == &route.stages.back())
             photographer.shoot(viewOf(device) + ": " + stage.name());
     }
-    session.play("finish");
+    session.play(route.finish);
     session.closePopups();
     photographer.shoot("cong");
     play("tap playagnbtn1");

@@ -8,7 +8,8 @@ constexpr Duration turnTime = 500ms;
 
 } // namespace
 
-TurntableBoard::TurntableBoard(const BoardSite& site, const SwapPuzzle& start, Turntable table, SwapStyle look)
+TurntableBoard::TurntableBoard(const BoardSite& site, const SwapPuzzle& start, Turntable table,
+                               SwapStyle look)
     : SwapBoard(site, start, look), startTable_(table) {}
 
 void TurntableBoard::setUp() {

@@ -47,7 +47,9 @@ void WheelBoard::exchange() {
 void WheelBoard::show() {
     for (const int wheel : {1, 2})
         for (int slot = 1; slot <= TwinWheels::slots; ++slot)
-            clip.child("a", wheel).child("q", slot).gotoAndStop(wheels_.isLit(wheel, slot) ? litFrame : darkFrame);
+            clip.child("a", wheel)
+                .child("q", slot)
+                .gotoAndStop(wheels_.isLit(wheel, slot) ? litFrame : darkFrame);
 }
 
 } // namespace qm::level11
