@@ -56,8 +56,11 @@ void LiveObject::arm() {
         });
     for (const OfferItem* offer : open<OfferItem>())
         listen(part(offer->part), [this, offer] { take(*offer); });
-    for (const Mechanism* mechanism : open<Mechanism>())
+    for (const Mechanism* mechanism : open<Mechanism>()) {
         startBoard(mechanism->board, mechanism->step, mechanism->sound);
+        if (!mechanism->clue(play_))
+            board_->stop();
+    }
     for (const CodeLock* lock : open<CodeLock>())
         startBoard(board<LockBoard>(std::cref(*lock)), lock->step, lock->sound);
 }

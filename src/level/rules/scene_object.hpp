@@ -63,6 +63,7 @@ struct Mechanism {
     Step step;
     BoardMaker board;
     Cue sound;
+    Condition clue; ///< unless it holds on arrival, the board is laid out but takes no moves
 };
 
 /// One row of an object's table. An `Action` runs each time the object comes to rest at the label.
