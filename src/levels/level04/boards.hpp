@@ -1,0 +1,14 @@
+#pragma once
+
+#include "level/rules/board.hpp"
+
+namespace qm::level04 {
+
+/// The gate's dial, which is dead until the photo is in its frame.
+BoardMaker dialBoard();
+/// The locker's sliding tiles.
+BoardMaker ringBoard();
+/// The tackle box's two rows of tiles.
+BoardMaker pikeBoard();
+
+} // namespace qm::level04

@@ -1,0 +1,123 @@
+#include "drive/route.hpp"
+#include "game_test.hpp"
+
+#include <algorithm>
+
+namespace qm {
+namespace {
+
+class Level04 : public GameTest {
+protected:
+    Level04() {
+        setup.fromLevel = 4;
+        setup.options.services = false;
+    }
+
+    /// Plays the route up to the stage of this name, and gives that stage.
+    drive::RouteStage playUpTo(const std::string& name) {
+        drive::Route route = drive::Route::of(4);
+        const auto stage = std::ranges::find(route.stages, name, &drive::RouteStage::name);
+        drive::RouteStage next = route.stages.at(static_cast<std::size_t>(stage - route.stages.begin()));
+        route.stages.erase(stage, route.stages.end());
+        play("enter 4");
+        drive::takeUp(session(), route);
+        return next;
+    }
+    std::string dialled() { return text("t1") + text("t2") + text("t3") + text("t4"); }
+    /// What a tap on the hint mark opens.
+    std::string followHint() {
+        play("tap Bg_hint");
+        const Point mark = drive::requireVisible(device().stage().root(), "BGHintpath_mc").toStage({});
+        play("tap " + std::to_string(int(mark.x)) + " " + std::to_string(int(mark.y)));
+        return view();
+    }
+    std::string view() { return state()["view"].asText(); }
+};
+
+TEST_F(Level04, TheDialIsDeadBeforeItsClue) {
+    play("enter 4\n view zoom5\n tap mc5\n tap i4\n tap i7\n tap i2\n tap i9\n tap lock1\n expect puzzle5 1");
+    EXPECT_EQ(dialled(), "");
+    play("view main1\n tap zoom5");
+    EXPECT_EQ(text("Mtxt.txt"), "I need to find the clue first.");
+}
+
+TEST_F(Level04, TheDialTakesFourDigitsAndAWrongCodeClearsItSilently) {
+    playUpTo("puzzle5 2");
+    play("tap i4\n tap i7\n tap i2\n tap lock1");
+    EXPECT_EQ(dialled(), "");
+    play("tap i4\n tap i2\n tap i7\n tap i9\n tap i0");
+    EXPECT_EQ(dialled(), "4279");
+    play("tap lock1\n expect puzzle5 1");
+    EXPECT_EQ(dialled(), "");
+    EXPECT_FALSE(shows("Mtxt.txt"));
+}
+
+TEST_F(Level04, OnlyATileBesideTheGapSlides) {
+    play("enter 4\n view zoom2\n tap mc2\n tap q3\n tap q1");
+    EXPECT_EQ(frame("q1"), 9);
+    play("tap q9");
+    EXPECT_EQ(frame("q1"), 1);
+    EXPECT_EQ(frame("q9"), 9);
+    play("tap resetbtn");
+    EXPECT_EQ(frame("q9"), 1);
+}
+
+TEST_F(Level04, NothingGetsBetweenTheSolvingSlideAndItsReward) {
+    const drive::Words moves = playUpTo("puzzle8 3").actions;
+    play("view zoom42");
+    for (std::size_t move = 0; move + 1 < moves.size(); ++move)
+        play(moves[move]);
+    const Point reset = drive::requireVisible(device().stage().root(), "resetbtn").toStage({});
+    const std::string pressReset = "press " + std::to_string(int(reset.x)) + " " + std::to_string(int(reset.y));
+
+    play("press q9\n release");
+    for (int tenths = 0; tenths < 12; ++tenths)
+        play("wait 100\n" + pressReset + "\n release\n press 570 664\n release");
+    play("settle\n expect puzzle8 3");
+    EXPECT_EQ(view(), "zoom2");
+}
+
+TEST_F(Level04, ThePikeSwapsWithinARowAndLightsItsFinishedColumns) {
+    playUpTo("puzzle2 3");
+    play("tap q6\n tap q7\n tap q1\n tap q7\n tap q1\n tap q3");
+    EXPECT_EQ(frame("q1"), 5);
+    EXPECT_EQ(frame("q7"), 12);
+
+    play("tap q3\n tap q4");
+    EXPECT_FALSE(shows("puz41.a3"));
+    play("tap q9\n tap q10");
+    EXPECT_TRUE(shows("puz41.a3"));
+    play("tap resetbtn");
+    EXPECT_FALSE(shows("puz41.a3"));
+}
+
+TEST_F(Level04, EachPuzzleHasFreeRulesAPaidPictureAndASkipOfItsOwn) {
+    const std::string helpAndSkip = "tap hintbtn\n tap but\n tap skippanels.Bg_hint\n tap but\n"
+                                    "tap skipbtn\n tap btn1\n";
+    play("enter 4\n view zoom2\n tap mc2\n" + helpAndSkip + "expect totalCoins 94\n expect puzzle8 3");
+    playUpTo("puzzle2 3");
+    play(helpAndSkip + "expect totalCoins 88\n tap mc8.pt\n expect puzzle2 4");
+}
+
+TEST_F(Level04, ASkipThatWasBoughtIsFreeInTheNextGame) {
+    play("enter 4\n view zoom2\n tap mc2\n tap skipbtn\n tap btn1");
+    drive::takeUp(session(), drive::Route::of(4));
+    play("finish\n background\n kill\n enter 4\n view zoom2\n tap mc2");
+    const int coins = state()["settings"].asRecord()["totalCoins"].asInt();
+    play("tap skipbtn\n expect puzzle8 3\n expect totalCoins " + std::to_string(coins));
+}
+
+TEST_F(Level04, TheShedsHintLeadsBackToARingThatWasLeftOnTheQuay) {
+    playUpTo("puzzle9 2");
+    play("view main2");
+    EXPECT_EQ(followHint(), "main1");
+}
+
+TEST_F(Level04, AnEndTextThatWasJustReadStillCompletesTheLevel) {
+    playUpTo("puzzle11 1");
+    play("view main1\n drag 12 duck\n until zoom45\n press endtext.skipbtn\n release\n background\n kill");
+    play("enter 4\n until cong\n expect completed.Game4 true");
+}
+
+} // namespace
+} // namespace qm
