@@ -17,8 +17,7 @@ protected:
     /// What a tap on the hint mark opens.
     std::string followHint() {
         play("view main1\n tap Bg_hint");
-        const Point mark = drive::requireVisible(device().stage().root(), "BGHintpath_mc").toStage({});
-        play("tap " + std::to_string(int(mark.x)) + " " + std::to_string(int(mark.y)));
+        play("tap " + pointOf("BGHintpath_mc"));
         return state()["view"].asText();
     }
 };

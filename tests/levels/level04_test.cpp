@@ -24,13 +24,6 @@ protected:
         return next;
     }
     std::string dialled() { return text("t1") + text("t2") + text("t3") + text("t4"); }
-    /// What a tap on the hint mark opens.
-    std::string followHint() {
-        play("tap Bg_hint");
-        const Point mark = drive::requireVisible(device().stage().root(), "BGHintpath_mc").toStage({});
-        play("tap " + std::to_string(int(mark.x)) + " " + std::to_string(int(mark.y)));
-        return view();
-    }
     std::string view() { return state()["view"].asText(); }
 };
 
@@ -67,8 +60,7 @@ TEST_F(Level04, NothingGetsBetweenTheSolvingSlideAndItsReward) {
     play("view zoom42");
     for (std::size_t move = 0; move + 1 < moves.size(); ++move)
         play(moves[move]);
-    const Point reset = drive::requireVisible(device().stage().root(), "resetbtn").toStage({});
-    const std::string pressReset = "press " + std::to_string(int(reset.x)) + " " + std::to_string(int(reset.y));
+    const std::string pressReset = "press " + pointOf("resetbtn");
 
     play("press q9\n release");
     for (int tenths = 0; tenths < 12; ++tenths)
@@ -109,8 +101,9 @@ TEST_F(Level04, ASkipThatWasBoughtIsFreeInTheNextGame) {
 
 TEST_F(Level04, TheShedsHintLeadsBackToARingThatWasLeftOnTheQuay) {
     playUpTo("puzzle9 2");
-    play("view main2");
-    EXPECT_EQ(followHint(), "main1");
+    play("view main2\n tap Bg_hint");
+    play("tap " + pointOf("BGHintpath_mc"));
+    EXPECT_EQ(view(), "main1");
 }
 
 TEST_F(Level04, AnEndTextThatWasJustReadStillCompletesTheLevel) {

@@ -43,7 +43,8 @@ private:
     void show(std::string digits) {
         dialled_ = std::move(digits);
         for (std::size_t i = 0; i < code.size(); ++i)
-            clip.child("t", static_cast<int>(i) + 1).setText(i < dialled_.size() ? dialled_.substr(i, 1) : "");
+            clip.child("t", static_cast<int>(i) + 1)
+                .setText(i < dialled_.size() ? dialled_.substr(i, 1) : "");
     }
 
     std::string dialled_;
