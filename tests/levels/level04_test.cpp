@@ -91,6 +91,12 @@ TEST_F(Level04, EachPuzzleHasFreeRulesAPaidPictureAndASkipOfItsOwn) {
     play(helpAndSkip + "expect totalCoins 88\n tap mc8.pt\n expect puzzle2 4");
 }
 
+TEST_F(Level04, TheSkipQuestionBlocksTheBoard) {
+    play("enter 4\n view zoom2\n tap mc2\n tap skipbtn");
+    play("tap " + pointOf("q8") + "\n tap btn2\n expect totalCoins 100");
+    EXPECT_EQ(frame("q1"), 9);
+}
+
 TEST_F(Level04, ASkipThatWasBoughtIsFreeInTheNextGame) {
     play("enter 4\n view zoom2\n tap mc2\n tap skipbtn\n tap btn1");
     drive::takeUp(session(), drive::Route::of(4));

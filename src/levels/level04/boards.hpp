@@ -4,7 +4,7 @@
 
 namespace qm::level04 {
 
-/// The gate's dial, which is dead until the photo is in its frame.
+/// The gate's dial.
 BoardMaker dialBoard();
 /// The locker's sliding tiles.
 BoardMaker ringBoard();

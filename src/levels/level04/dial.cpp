@@ -1,5 +1,4 @@
 #include "levels/level04/boards.hpp"
-#include "levels/level04/progress.hpp"
 
 #include <string>
 
@@ -17,8 +16,6 @@ public:
 private:
     void setUp() override {
         show("");
-        if (level[ipuzzle2] < 1)
-            return;
         for (int digit = 0; digit <= 9; ++digit)
             onClick(clip.child("i", digit), [this, digit] { dial(digit); });
         onClick(clip["lock1"], [this] { tryCode(); });

@@ -41,7 +41,7 @@ const SceneObject emptyFrame{"imc2", {
 
 const SceneObject gate{"mc5", {
     {"a1", AwaitTap{{puzzle5, 1}, "dustbin"}},
-    {"a2", Mechanism{{puzzle5, 2}, dialBoard(), Cue("finaldoor").followedBy("doorwood", 0ms)}},
+    {"a2", Mechanism{{puzzle5, 2}, dialBoard(), Cue("finaldoor").followedBy("doorwood", 0ms), ipuzzle2 >= 1}},
     {"a3", goTo("main1")},
 }};
 
