@@ -1,0 +1,60 @@
+#include "levels/level12/disc_board.hpp"
+
+namespace qm::level12 {
+namespace {
+
+constexpr Glow puzz2glow2{.rgb = 0xffffff, .alpha = 1, .blur = 10};
+constexpr Duration pauseBeforeTest = 200ms;
+constexpr Duration pauseBeforeTurn = 300ms;
+
+} // namespace
+
+void DiscBoard::setUp() {
+    discs_ = {};
+    selected_ = 0;
+    show(discs_.faces);
+    glow(0);
+    for (int place = 1; place <= Discs::places; ++place) {
+        mark(place, false);
+        onClick(placeClip(place), [this, place] { ClickCheckFun(place); });
+    }
+}
+
+void DiscBoard::ClickCheckFun(int place) {
+    level.playsound("puz1");
+    glow(place);
+    mark(place, true);
+    if (selected_ == 0 || selected_ == place)
+        selected_ = place;
+    else
+        gated.after(pauseBeforeTest, [this, place] { funROtate(std::exchange(selected_, 0), place); });
+}
+
+void DiscBoard::funROtate(int first, int second) {
+    const bool alike = discs_.match(first, second);
+    mark(first, alike);
+    mark(second, alike);
+    glow(0);
+    show(discs_.faces);
+    gated.after(pauseBeforeTurn, [=, this] { rotateFunv(ringThrough(first, second)); });
+}
+
+void DiscBoard::rotateFunv(const Ring& ring) {
+    slideRound(ring, [this, ring] {
+        turn(ring, discs_.faces);
+        show(discs_.faces);
+        if (discs_.solved())
+            solve();
+    });
+}
+
+void DiscBoard::mark(int place, bool lit) const {
+    placeClip(place)["s1"].gotoAndStop(lit ? 2 : 1);
+}
+
+void DiscBoard::glow(int place) const {
+    for (int other = 1; other <= Discs::places; ++other)
+        placeClip(other).setGlow(other == place ? std::optional(puzz2glow2) : std::nullopt);
+}
+
+} // namespace qm::level12
