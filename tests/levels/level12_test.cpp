@@ -24,14 +24,13 @@ TEST(Level12Tokens, ATokenNeedsItsWholeWayClear) {
         int cell;
         Cells targets;
     } cases[] = {
-        {{}, 10, {11, 12}},  // along the bottom
-        {{}, 7, {}},         // the way down is blocked
-        {{}, 11, {}},        // no token
-        {{11}, 7, {}},       // the way along
-        {{12}, 7, {8}},      // the way up
-        {{12, 8}, 4, {}},    // higher up the other shaft
-        {{12, 9, 6}, 1, {2}},
-        {{3, 4, 7}, 3, {2}}, // leftwards
+        {{}, 10, {11, 12}},                        // along the bottom
+        {{}, 7, {}},                               // the way down is blocked
+        {{}, 11, {}},                              // no token
+        {{11}, 7, {}},                             // the way along
+        {{12}, 7, {8}},                            // the way up
+        {{12, 8}, 4, {}},                          // higher up the other shaft
+        {{12, 9, 6}, 1, {2}}, {{3, 4, 7}, 3, {2}}, // leftwards
     };
     for (const auto& [moved, cell, targets] : cases) {
         Tokens tokens;
@@ -65,9 +64,10 @@ protected:
     std::string view() { return std::string(state()["view"].asText()); }
 
     void reachTheCircuits() {
-        play("enter 12\n view zoom1\n tap obj2\n open 2\n tap imc1\n view zoom2\n tap mc2\n lock mc2 2 3 5 3\n"
-             "tap obj3\n view main1\n tap door1\n view zoom3\n drag 3 mc3\n tap obj4\n"
-             "view zoom4\n drag 4 mc4\n tap hit\n tap zoom41");
+        play(
+            "enter 12\n view zoom1\n tap obj2\n open 2\n tap imc1\n view zoom2\n tap mc2\n lock mc2 2 3 5 3\n"
+            "tap obj3\n view main1\n tap door1\n view zoom3\n drag 3 mc3\n tap obj4\n"
+            "view zoom4\n drag 4 mc4\n tap hit\n tap zoom41");
     }
 
     /// The first coin is left in the change machine.

@@ -48,7 +48,7 @@ bool awaitsItem(Session& session, const Route& route, Point point) {
     const std::string view = viewOf(session.device());
     const auto dropsThere = [&](const std::string& action) {
         const Words words = splitWords(action);
-        if (words[0] != "drag" || std::ranges::count(held, toCount(words[1])) == 0)
+        if (words[0] != "drag" || std::ranges::count(held, chooseItem(session.device(), words[1])) == 0)
             return false;
         const Clip target = findVisible(session.device().levelClip(), words[2]);
         return target.bounds().contains(point) || target.find("hit").bounds().contains(point);

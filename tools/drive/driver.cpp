@@ -69,7 +69,7 @@ const Driver::Command& Driver::findCommand(const std::string& name) {
         {"move",       "TARGET",          1, 2,   [](D d, A a, R) { d.device_.move(d.pointOf(a)); }},
         {"release",    "",                0, 0,   [](D d, A, R) { d.device_.release(); }},
         {"drag",       "ITEM TARGET",     2, 3,   [](D d, A a, R) {
-                                                      dragItem(d.device_, toCount(a[0]), d.dropPointOf(a.subspan(1))); }},
+                                                      dragItem(d.device_, chooseItem(d.device_, a[0]), d.dropPointOf(a.subspan(1))); }},
         {"open",       "ITEM",            1, 1,   [](D d, A a, R) { tap(d.device_, scrollTo(d.device_, toCount(a[0]))); }},
         {"lock",       "TARGET FRAME...", 2, any, [](D d, A a, R) { d.lock(a); }},
         {"view",       "LABEL",           1, 1,   [](D d, A a, R) { d.navigator_.goTo(a[0]); }},

@@ -3,7 +3,9 @@
 #include "drive/failure.hpp"
 #include "drive/player.hpp"
 #include "drive/sight.hpp"
+#include "drive/words.hpp"
 
+#include <algorithm>
 #include <cmath>
 
 namespace qm::drive {
@@ -52,6 +54,14 @@ Clip scrollTo(Device& device, int item) {
         device.release();
     }
     return slot;
+}
+
+int chooseItem(const Device& device, std::string_view word) {
+    const std::size_t bar = word.find('|');
+    const int first = toCount(word.substr(0, bar));
+    if (bar == std::string_view::npos || std::ranges::count(heldItems(device), first) != 0)
+        return first;
+    return chooseItem(device, word.substr(bar + 1));
 }
 
 void dragItem(Device& device, int item, Point to) {

@@ -4,7 +4,20 @@
 
 namespace qm::level12 {
 
-enum ItemId { cash = 1, notepad, key, screwdriver, firstCoin, secondCoin, fuse, cluePaper, remote, gear, card, bag };
+enum ItemId {
+    cash = 1,
+    notepad,
+    key,
+    screwdriver,
+    firstCoin,
+    secondCoin,
+    fuse,
+    cluePaper,
+    remote,
+    gear,
+    card,
+    bag
+};
 
 /// The close-ups, as hints number them.
 enum Spot {
