@@ -60,11 +60,13 @@ const View diaryView{
     .hints = {{ipuzzle5 < 3, freeMark("imc5")}, {puzzle8 < 3, backMark()}, {ipuzzle6 < 2, useItem(tube).deferred()}},
 };
 
+const ButtonOrder turns{.buttons = 2, .answer = {1, 2, 2, 1, 2, 1, 1, 2}};
+
 const View tubeView{
     .label = "iner6",
     .objects = {{"imc6", {
         {"a1", AwaitTap{{ipuzzle6, 1}}},
-        {"a2", Mechanism{{ipuzzle6, 2}, board<TubeBoard>(ipuzzle5 >= 3), "keyhit"}},
+        {"a2", Mechanism{{ipuzzle6, 2}, board<TubeBoard>(turns), "keyhit", ipuzzle5 >= 3}},
         {"a3", OfferItem{{ipuzzle6, 3}, starChart, "mc"}},
     }}},
     .hints = {

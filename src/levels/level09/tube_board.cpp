@@ -1,45 +1,37 @@
 #include "levels/level09/tube_board.hpp"
 
-#include <array>
-
 namespace qm::level09 {
 namespace {
 
-enum Button { cw = 1, ccw };
-enum ButtonFrame { up = 1, down };
-
-constexpr std::array answer{cw, ccw, ccw, cw, ccw, cw, cw, ccw};
 constexpr Duration turnTime = 1000ms;
+constexpr double fullTurn = 360;
 
 } // namespace
 
 void TubeBoard::setUp() {
-    rightTurns_ = 0;
-    showLamps();
-    if (!awake_(level))
-        return;
-    for (const int button : {cw, ccw})
+    order_ = start_;
+    show();
+    for (int button = 1; button <= order_.buttons; ++button)
         onClick(controls_.child("b", button), [this, button] { press(button); });
 }
 
 void TubeBoard::press(int button) {
-    rightTurns_ = button == answer[rightTurns_] ? rightTurns_ + 1 : 0;
-    showLamps();
     level.playsound("keyhit");
+    order_.press(button);
+    show();
 
-    const Clip pressed = controls_.child("b", button);
     const Clip wheel = controls_["rotmc"];
-    pressed.gotoAndStop(down);
     wheel.setRotation(0);
-    // The level's timers, since the last turn goes on while the tube opens.
-    level.gated().tween(wheel, turnTime, {.rotation = button == cw ? 360 : -360},
-                        [pressed] { pressed.gotoAndStop(up); });
-    if (rightTurns_ == std::ssize(answer))
+    // On the level's timers, since the last turn goes on while the tube opens.
+    level.gated().tween(wheel, turnTime, {.rotation = button == 1 ? fullTurn : -fullTurn});
+    if (order_.solved())
         solve();
 }
 
-void TubeBoard::showLamps() const {
-    clip["loadmc"].gotoAndStop(rightTurns_ + 1);
+void TubeBoard::show() const {
+    for (int button = 1; button <= order_.buttons; ++button)
+        controls_.child("b", button).gotoAndStop(order_.isLit(button) ? 2 : 1);
+    clip["loadmc"].gotoAndStop(order_.entered + 1);
 }
 
 } // namespace qm::level09

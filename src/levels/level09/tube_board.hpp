@@ -1,24 +1,23 @@
 #pragma once
 
 #include "level/rules/board.hpp"
-#include "level/rules/condition.hpp"
+#include "levels/puzzles/button_order.hpp"
 
 namespace qm::level09 {
 
-/// The wheel on the tube, which opens after eight right turns in a row. A lamp lights for each.
+/// The wheel on the tube: button 1 turns it clockwise and 2 the other way. A lamp lights for each right turn.
 class TubeBoard : public Board {
 public:
-    /// Until `awake` holds, the buttons do not answer.
-    TubeBoard(const BoardSite& site, const Condition& awake) : Board(site), awake_(awake) {}
+    TubeBoard(const BoardSite& site, const ButtonOrder& start) : Board(site), start_(start) {}
 
 private:
     void setUp() override;
     void press(int button);
-    void showLamps() const;
+    void show() const;
 
-    const Condition& awake_;
+    const ButtonOrder& start_;
     const Clip controls_ = clip["mc4"];
-    int rightTurns_ = 0;
+    ButtonOrder order_;
 };
 
 } // namespace qm::level09
