@@ -116,7 +116,8 @@ const View phoneView{
 } // namespace
 
 std::vector<View> itemViews() {
-    return {newspaperView, planView, umbrellaView, samplerView, diaryView, tubeView, starChartView, phoneView};
+    return {newspaperView, planView, umbrellaView,  samplerView,
+            diaryView,     tubeView, starChartView, phoneView};
 }
 
 } // namespace qm::level09

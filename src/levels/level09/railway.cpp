@@ -16,9 +16,12 @@ struct Stretch {
     int from, to;
     Positions needs;
 
-    bool joins(int one, int other) const { return from == std::min(one, other) && to == std::max(one, other); }
+    bool joins(int one, int other) const {
+        return from == std::min(one, other) && to == std::max(one, other);
+    }
     bool isOpen(const Positions& positions) const {
-        return std::ranges::equal(needs, positions, [](int need, int is) { return need == any || need == is; });
+        return std::ranges::equal(needs, positions,
+                                  [](int need, int is) { return need == any || need == is; });
     }
 };
 

@@ -22,7 +22,8 @@ struct Spools {
 constexpr std::array<Spools, Threads::colours> spools{{{1, 4}, {5, 11}, {12, 16}, {17, 28}}};
 
 int rightColour(int cell) {
-    return 1 + static_cast<int>(std::ranges::count_if(spools, [cell](Spools pair) { return pair.last < cell; }));
+    return 1 +
+           static_cast<int>(std::ranges::count_if(spools, [cell](Spools pair) { return pair.last < cell; }));
 }
 
 bool hasSpool(int cell) {
