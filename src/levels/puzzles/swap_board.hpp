@@ -31,6 +31,7 @@ protected:
     /// Lifts the place above the others and makes it glow, until `deselect`.
     void highlight(int place) const;
     void deselect();
+    bool hasSelection() const { return selected_ != 0; }
 
     SwapPuzzle puzzle;
     const SwapStyle style;

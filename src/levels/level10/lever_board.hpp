@@ -1,0 +1,30 @@
+#pragma once
+
+#include "levels/puzzles/swap_board.hpp"
+
+namespace qm::level10 {
+
+inline constexpr int leverCount = 3;
+
+/// The steel door's eight slots of three cells, each with one pin that slides from cell to cell. They have
+/// no goal of their own.
+SwapPuzzle doorPins();
+/// Whether no pin is in the way of this lever, counted from 1.
+bool canPull(int lever, const SwapPuzzle& pins);
+
+/// A press on a pin and one on a cell beside it move the pin. The levers `r1`... are pulled one at a time, and
+/// stay so through a reset; the last one solves it.
+class LeverBoard : public SwapBoard {
+public:
+    LeverBoard(const BoardSite& site, const SwapPuzzle& pins);
+
+private:
+    void setUp() override;
+    void press(int place) override;
+    void pull(int lever);
+    /// Takes the glow off the others; 0 is none.
+    void markLever(int lever) const;
+    bool allPulled() const;
+};
+
+} // namespace qm::level10
