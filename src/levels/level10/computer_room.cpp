@@ -214,7 +214,7 @@ const View ringPuzzle{
 
 std::vector<View> computerRoomViews() {
     return {computerRoom, valveTesterView, fuseBoxView, metersView, cupboardView,
-            switchView, terminalView, safeView, ringPuzzle};
+            switchView,   terminalView,    safeView,    ringPuzzle};
 }
 
 } // namespace qm::level10

@@ -12,8 +12,8 @@ SwapPuzzle doorPins();
 /// Whether no pin is in the way of this lever, counted from 1.
 bool canPull(int lever, const SwapPuzzle& pins);
 
-/// A press on a pin and one on a cell beside it move the pin. The levers `r1`... are pulled one at a time, and
-/// stay so through a reset; the last one solves it.
+/// A press on a pin and one on a cell beside it move the pin. The levers `r1`... are pulled one at a time,
+/// and stay so through a reset; the last one solves it.
 class LeverBoard : public SwapBoard {
 public:
     LeverBoard(const BoardSite& site, const SwapPuzzle& pins);

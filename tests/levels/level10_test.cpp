@@ -1,0 +1,123 @@
+#include "drive/route.hpp"
+#include "game_test.hpp"
+#include "levels/level10/carriage.hpp"
+
+#include <algorithm>
+
+namespace qm {
+namespace {
+
+TEST(Carriage, PiecesPassOnlyStraightToAnEmptyHolderAndTheRailHasEnds) {
+    level10::Carriage carriage;
+    EXPECT_FALSE(carriage.lift(1)) << "left of the carriage";
+    EXPECT_FALSE(carriage.lift(5)) << "right of it";
+    EXPECT_FALSE(carriage.lift(3)) << "nothing there";
+    EXPECT_TRUE(carriage.lift(2));
+
+    EXPECT_TRUE(carriage.travel(-1));
+    EXPECT_FALSE(carriage.travel(-1));
+    EXPECT_FALSE(carriage.lift(1)) << "the holder above is taken";
+    EXPECT_FALSE(carriage.lower(1)) << "the holder below is taken";
+
+    EXPECT_TRUE(carriage.travel(1) && carriage.travel(1));
+    EXPECT_FALSE(carriage.travel(1));
+    EXPECT_TRUE(carriage.lower(1));
+    EXPECT_EQ(carriage.bench, (std::array{1, 4, 2, 4, 3}));
+}
+
+class Level10 : public GameTest {
+protected:
+    Level10() {
+        setup.fromLevel = 10;
+        setup.options.services = false;
+    }
+
+    /// Enters the level and plays the stages of its route that come before this one.
+    void startAt(const std::string& stage) {
+        const drive::Route route = drive::Route::of(10);
+        const auto found = std::ranges::find(route.stages, stage, &drive::RouteStage::name);
+        play("enter 10\n" + route.before(static_cast<std::size_t>(found - route.stages.begin())));
+    }
+    std::string view() { return state()["view"].asText(); }
+    int totalCoins() { return state()["settings"].asRecord()["totalCoins"].asInt(); }
+};
+
+TEST_F(Level10, TheObjectivesDoNotEndAnUnplayedLevel) {
+    play("enter 10\n tap levelobj");
+    EXPECT_EQ(view(), "zoom45");
+    EXPECT_FALSE(shows("endtext"));
+    play("background\n kill\n enter 10");
+    EXPECT_FALSE(shows("endtext"));
+    play("tap downbtn1");
+    EXPECT_EQ(view(), "main1");
+}
+
+TEST_F(Level10, AGameLeftJustAfterTheEndTextResumesAtItsCompletion) {
+    startAt("puzzle14 6");
+    play("tap mc14.pt\n expect pcount 95\n press endtext.skipbtn\n release\n expect puzzlesolved2 true");
+    play("background\n kill\n enter 10\n until cong\n expect completed.Game10 true");
+}
+
+TEST_F(Level10, TheLockerWantsBothCluesAndSeesOneReadInFrontOfIt) {
+    startAt("ipuzzle4 1");
+    play("view zoom6");
+    EXPECT_EQ(text("Mtxt.txt"), "I need to find the clue first.");
+    play("lock mc6 8 4 1 7\n expect puzzle6 0");
+    play("open 5\n tap imc4\n tap closeBtn\n expect puzzle5A 1\n lock mc6 8 4 1 7\n expect puzzle6 1");
+}
+
+TEST_F(Level10, NothingElectricAnswersBeforeThePowerIsBack) {
+    startAt("puzzle8 1");
+    play("view zoom12\n tap mc12\n expect puzzle12 0");
+    EXPECT_EQ(text("Mtxt.txt"), "There is no power.");
+    play("view zoom13\n tap mc13\n expect puzzle13 0");
+    EXPECT_EQ(text("Mtxt.txt"), "It is switched off at the wall.");
+    play("view zoom14\n tap mc14\n expect puzzle14 0");
+}
+
+TEST_F(Level10, ADialsLampIsLitOnlyAtItsTargetAndTheDialGoesRound) {
+    startAt("puzzle9 3");
+    for (const int lamp : {2, 1, 1, 1, 1, 1, 2}) {
+        play("tap a3");
+        EXPECT_EQ(frame("b3"), lamp);
+    }
+}
+
+TEST_F(Level10, PinsStayInTheirSlotsAndPulledLeversOutlastAReset) {
+    startAt("puzzle7 6");
+    play("tap r2");
+    EXPECT_EQ(frame("r2"), 1) << "pins are in its way";
+    play("tap q7\n tap q6\n tap q7\n tap q9\n tap q8\n tap q7\n tap q7");
+    EXPECT_EQ(frame("q7"), 1) << "not into the next slot, not over a cell, not with the gap first";
+
+    play("tap q11\n tap q12\n tap q21\n tap q20\n tap q20\n tap q19\n tap r2\n tap resetbtn");
+    EXPECT_EQ(frame("q11"), 1);
+    EXPECT_EQ(play("frame r2")["label"].asText(), "a2");
+}
+
+TEST_F(Level10, TheRingsAreResetAndTheirRulesAreFreeButNotTheirSolution) {
+    startAt("puzzle14 5");
+    play("tap n1\n tap n5");
+    EXPECT_EQ((std::array{frame("q1"), frame("q2"), frame("q8")}), (std::array{4, 4, 1}));
+    play("tap resetbtn");
+    EXPECT_EQ(frame("q8"), 4);
+
+    const int coins = totalCoins();
+    play("tap hintbtn\n tap but\n expect totalCoins " + std::to_string(coins));
+    play("tap skippanels.Bg_hint\n tap but\n tap skippanels.Bg_hint\n tap but");
+    play("expect totalCoins " + std::to_string(coins - 1));
+    play("tap skipbtn\n tap btn1\n expect puzzle42 1\n expect totalCoins " + std::to_string(coins - 11));
+}
+
+TEST_F(Level10, SkippingTheLeversOpensTheDoorAndIsPaidForOnce) {
+    startAt("puzzle7 6");
+    const std::string paid = std::to_string(totalCoins() - 10);
+    play("tap skipbtn\n tap btn1\n expect puzzle7 6\n expect totalCoins " + paid);
+
+    play("tap settings_btn\n tap level_btn\n tap a10\n until start\n settle\n tap btnPlay\n tap btnPlay");
+    startAt("puzzle7 6");
+    play("tap skipbtn\n expect puzzle7 6\n expect totalCoins " + paid);
+}
+
+} // namespace
+} // namespace qm
