@@ -114,7 +114,8 @@ TEST_F(Level10, SkippingTheLeversOpensTheDoorAndIsPaidForOnce) {
     const std::string paid = std::to_string(totalCoins() - 10);
     play("tap skipbtn\n tap btn1\n expect puzzle7 6\n expect totalCoins " + paid);
 
-    play("tap settings_btn\n tap level_btn\n tap a10\n until start\n settle\n tap btnPlay\n tap btnPlay");
+    play("tap settings_btn\n tap level_btn\n tap a10\n until start\n settle\n tap btnPlay\n tap "
+         "sharedPopup.btnPlay");
     startAt("puzzle7 6");
     play("tap skipbtn\n expect puzzle7 6\n expect totalCoins " + paid);
 }
