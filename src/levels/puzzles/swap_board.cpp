@@ -1,12 +1,6 @@
 #include "levels/puzzles/swap_board.hpp"
 
 namespace qm {
-namespace {
-
-/// Shows which two pieces have been chosen.
-constexpr Duration pauseBeforeSwap = 200ms;
-
-} // namespace
 
 SwapBoard::SwapBoard(const BoardSite& site, const SwapPuzzle& start, SwapStyle look)
     : Board(site), style(look), start_(start) {}
@@ -35,7 +29,7 @@ void SwapBoard::press(int place) {
     if (selected_ == 0)
         selected_ = place;
     else if (puzzle.canSwap(selected_, place))
-        gated.after(pauseBeforeSwap, [this, place] { travel(selected_, place); });
+        gated.after(style.pauseBeforeSwap, [this, place] { travel(selected_, place); });
     else
         deselect();
 }

@@ -11,6 +11,7 @@ struct SwapStyle {
     Duration travel{};             ///< how long two pieces take to change places
     Duration pauseWhenSolved{};
     Duration pauseAfterSwap = 200ms; ///< so that the eye can follow it
+    Duration pauseBeforeSwap = 200ms; ///< shows which two pieces have been chosen
 };
 
 /// Plays a `SwapPuzzle`: a press selects a place, and a press on one within its reach swaps the two.

@@ -1,0 +1,222 @@
+// The platform. M.'s trunk holds the code of the guard's locker, which shows how to open the tool chest;
+// the chest has the fuse and the lever that work the carriage door.
+
+#include "levels/level06/progress.hpp"
+#include "levels/level06/word_board.hpp"
+#include "levels/puzzles/slide_board.hpp"
+
+namespace qm::level06 {
+namespace {
+
+// clang-format off
+
+// Two dials, of nine places and of six.
+const SwapPuzzle dials{
+    .pieces = {9, 8, 7, 6, 5, 4, 3, 2, 1,   6, 5, 4, 3, 2, 1},
+    .goals = {{1, 2, 3, 4, 5, 6, 7, 8, 9,   1, 2, 3, 4, 5, 6}},
+    .reach = listedNeighbours({{9, 2}, {1, 3}, {2, 4}, {3, 5}, {4, 6}, {5, 7}, {6, 8}, {7, 9}, {8, 1},
+                               {15, 11}, {10, 12}, {11, 13}, {12, 14}, {13, 15}, {14, 10}}),
+};
+const SwapStyle dialStyle{.sound = clickSound, .pauseWhenSolved = 500ms, .pauseAfterSwap = 0ms,
+                          .pauseBeforeSwap = 50ms};
+
+// A triangle: the even places are its corners, the odd ones the middles of its sides.
+constexpr int noDisc = 6;
+const SwapPuzzle discs{
+    .pieces = {3, 2, noDisc, 1, 5, 4},
+    .goals = {{5, 2, 3, noDisc, 4, 1}},
+    .reach = listedNeighbours({{6, 2, 3, 5}, {1, 3}, {1, 2, 4, 5}, {3, 5}, {6, 1, 3, 4}, {1, 5}}),
+};
+
+const WordLock typewriter{.lockarr = "NOASEVLPMR", .answer = "ROSE"};
+
+const SceneObject trunk{"mc8", {
+    {"a1", AwaitTap{{puzzle8, 1}, clatter}},
+    {"a2", goTo("zoom42")},
+    {"a2", PlayOn{{puzzle42, 1}, puzzle8 >= 4}},
+    {"a3", AwaitTap{{puzzle8, 5}, clatter}},
+    {"a4", onlyIf(puzzle7 < 1, say("find_clue"))},
+    {"a4", Mechanism{{puzzle8, 6}, board<WordBoard>(typewriter), "finaldoor", puzzle7 >= 1}},
+    {"a5", OfferItem{{puzzle8, 7}, punchedTicket, "pt"}},
+}};
+
+const SceneObject locker{"mc9", {
+    {"a1", AwaitTap{{puzzle9, 1}, clatter}},
+    {"a2", onlyIf(puzzle10A < 1, say("find_clue"))},
+    {"a2", CodeLock{{puzzle9, 2}, {5, 8, 3, 7}, "boxopen", puzzle10A >= 1}},
+    {"a3", advance({puzzle9A, 1})},
+}};
+
+const SceneObject toolChest{"mc10", {
+    {"a1", AwaitTap{{puzzle10, 1}, clatter}},
+    {"a2", onlyIf(puzzle9A < 1, say("find_clue"))},
+    {"a2", Mechanism{{puzzle10, 2}, board<SlideBoard>(discs, noDisc, clickSound), {}, puzzle9A >= 1}},
+    {"a3", OfferItem{{puzzle10, 3}, lever, "pt"}},
+    {"a3", OfferItem{{puzzle8A, 1}, fuse, "pt2"}},
+}};
+
+const SceneObject fuseBox{"mc12", {
+    {"a1", AwaitDrop{{puzzle12, 1}, screwdriver, "screw"}},
+    {"a2", AwaitDrop{{puzzle12, 2}, fuse, "bonehit"}},
+    {"a3", AwaitTap{{puzzle12, 3}, clatter}},
+    {"a4", goTo("main2")},
+}};
+
+// It acts in the scene too, where its guard opens as soon as the power is on.
+const SceneObject leverFrame{"mc13", {
+    {"a1", PlayOn{{puzzle13, 1}, puzzle12 >= 3}},
+    {"a1", onlyIf(inView("zoom13"), say("no_power"))},
+    {"a2", AwaitDrop{.step = {puzzle13, 2}, .item = lever, .sound = "bonehit", .when = inView("zoom13")}},
+    {"a3", goTo("main2")},
+}};
+
+const SceneObject carriageDoor{"door2", {
+    {"a1", PlayOn{{puzzle14, 1}, puzzle13 >= 2, "shut"}},
+    {"a2", goTo("zoom45")},
+}};
+
+const Look warningLamp = playingOnce(puzzle8A >= 1, "lit");
+
+const HintRule seeRoses{puzzle7 < 1, glowOnSpot(rosesSpot)};
+const HintTable toTheCode{seeRoses, {puzzle8 < 7, glowOnSpot(trunkSpot)}, {puzzle10A < 1, useItem(punchedTicket)}};
+const HintTable toTheDiagram = toTheCode + HintTable{{puzzle9A < 1, glowOnSpot(lockerSpot)}};
+
+const View platform{
+    .label = "main2",
+    .objects = {leverFrame, carriageDoor},
+    .looks = {
+        copyOf(trunk),
+        copyOf(locker),
+        copyOf(toolChest),
+        copyOf(fuseBox),
+        warningLamp,
+        frameOnce(puzzle12 >= 3, "lamps", 2),
+        hiddenOnce(puzzle8 >= 6, "zoom7"),
+        hiddenOnce(finished(trunk), "zoom8"),
+        hiddenOnce(puzzle10 >= 2, "zoom9"),
+        hiddenOnce(finished(toolChest), "zoom10"),
+        hiddenOnce(puzzle11 >= 1, "mc11"),
+        hiddenOnce(puzzle11 >= 1, "zoom11"),
+        hiddenOnce(finished(fuseBox), "zoom12"),
+    },
+    .messages = {{"door2", puzzle14 < 1, "door_shut"}},
+    .hints = {
+        {puzzle8 >= 7 && puzzle10A < 1, useItem(punchedTicket)},
+        {always, scanSpots()},
+    },
+};
+
+const View roses{
+    .label = "zoom7",
+    .back = "main2",
+    .spot = rosesSpot,
+    .seen = puzzle7 >= 1,
+    .onEnter = {advance({puzzle7, 1})},
+    .hints = {{puzzle8 >= 4, glowOnSpot(trunkSpot)}, {otherwise, backMark()}},
+};
+
+const View trunkView{
+    .label = "zoom8",
+    .back = "main2",
+    .spot = trunkSpot,
+    .objects = {trunk},
+    .hints = {
+        {puzzle8 == 0 || puzzle8 == 4, freeMark("mc8")},
+        {puzzle8 == 5, firstOf({seeRoses, {otherwise, picture(204, "word")}})},
+        {puzzle8 == 6, freeMark("mc8.pt")},
+        {puzzle8 == 7, backMark()},
+    },
+};
+
+const View dialPuzzle{
+    .label = "zoom42",
+    .back = "main2",
+    .puzzle = Puzzle{.clip = "puz42", .board = board<SwapBoard>(dials, dialStyle), .solved = {puzzle8, 2},
+                     .returnTo = "zoom8", .videoID1 = 2, .rules = "dial_rules"},
+    .hints = {{always, picture(402, "dials")}},
+};
+
+const View ticketView{
+    .label = "iner1",
+    .onEnter = {advance({puzzle10A, 1})},
+    .hints = {{openedFrom("zoom9"), backMark()}, {otherwise, glowOnSpot(lockerSpot)}},
+};
+
+const View lockerView{
+    .label = "zoom9",
+    .back = "main2",
+    .spot = lockerSpot,
+    .seen = puzzle9A >= 1,
+    .objects = {locker},
+    .hints = {
+        {puzzle9 == 0, freeMark("mc9")},
+        {puzzle9 == 1, firstOf(toTheCode + HintTable{{otherwise, picture(205, "punches")}})},
+        {otherwise, glowOnSpot(chestSpot)},
+    },
+};
+
+const View chestView{
+    .label = "zoom10",
+    .back = "main2",
+    .spot = chestSpot,
+    .objects = {toolChest},
+    .looks = {shownWhile(puzzle9A >= 1 && puzzle10 < 2, "sketch")},
+    .hints = {
+        {puzzle10 == 0, freeMark("mc10")},
+        {puzzle10 == 1, firstOf(toTheDiagram + HintTable{{otherwise, picture(206, "discs")}})},
+        {puzzle10 == 2, freeMark("mc10.pt")},
+        {puzzle8A < 1, freeMark("mc10.pt2")},
+        {otherwise, backMark()},
+    },
+};
+
+const View ladder{
+    .label = "zoom11",
+    .back = "main2",
+    .spot = ladderSpot,
+    .objects = {pickUp("mc11", {puzzle11, 1}, screwdriver)},
+    .looks = {warningLamp},
+    .hints = {{puzzle11 < 1, freeMark("mc11")}, {otherwise, backMark()}},
+};
+
+const View fuseBoxView{
+    .label = "zoom12",
+    .back = "main2",
+    .spot = fuseBoxSpot,
+    .objects = {fuseBox},
+    .looks = {warningLamp},
+    .hints = {
+        {puzzle12 == 0, firstOf({{puzzle11 < 1, glowOnSpot(ladderSpot)}, {otherwise, useItem(screwdriver)}})},
+        {puzzle12 == 1, firstOf(toTheDiagram + HintTable{{puzzle8A < 1, glowOnSpot(chestSpot)},
+                                                         {otherwise, useItem(fuse)}})},
+        {puzzle12 == 2, freeMark("mc12.grip")},
+        {otherwise, backMark()},
+    },
+};
+
+const View leverView{
+    .label = "zoom13",
+    .back = "main2",
+    .spot = leverSpot,
+    .objects = {leverFrame},
+    .looks = {warningLamp, frameOnce(puzzle12 >= 3, "lamps", 2)},
+    .hints = {
+        {puzzle13 < 2, firstOf(toTheDiagram + HintTable{{!finished(toolChest), glowOnSpot(chestSpot)},
+                                                        {puzzle12 < 3, glowOnSpot(fuseBoxSpot)},
+                                                        {otherwise, useItem(lever)}})},
+        {otherwise, backMark()},
+    },
+};
+
+const View ending{.label = "zoom45", .onEnter = {tell(endtext)}};
+
+// clang-format on
+
+} // namespace
+
+std::vector<View> platformViews() {
+    return {platform,  roses,  trunkView,   dialPuzzle, ticketView, lockerView,
+            chestView, ladder, fuseBoxView, leverView,  ending};
+}
+
+} // namespace qm::level06
