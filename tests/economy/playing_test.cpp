@@ -135,6 +135,20 @@ TEST_F(Spending, AnEarlyWalkthroughIsFree) {
     EXPECT_TRUE(state()["links"].asList().contains(device().options().links.walkthrough(1)));
 }
 
+TEST_F(Spending, ALaterWalkthroughCosts15HintPointsOnceAlsoAfterACrash) {
+    setup.fromLevel = 6;
+    const auto opensThePage = [this] {
+        return state()["links"].asList().contains(device().options().links.walkthrough(6));
+    };
+    play("enter 6\n tap walkthroughmc\n tap yes_btn\n expect TotalHintCount 50");
+    EXPECT_FALSE(opensThePage());
+    play("tap btnConfirm\n expect TotalHintCount 35");
+    EXPECT_TRUE(opensThePage());
+
+    play("kill\n enter 6\n tap walkthroughmc\n tap yes_btn\n expect TotalHintCount 35");
+    EXPECT_TRUE(opensThePage());
+}
+
 TEST_F(Spending, ALevelSkipTakes25CoinsAndGivesFoodButNoStars) {
     startWithCoins(24);
     play("enter 1\n tap settings_btn\n tap Levelskip\n tap btnConfirm\n expect totalCoins 24");
