@@ -117,7 +117,8 @@ TEST_F(Level06, TheCarriageOpensUndisturbedAndAResumeJustAfterTheEndTextComplete
     playBefore("puzzle13 2");
     play("view zoom13\n press mcContainer.i1\n move 900 400\n move mc13\n release\n until main2");
     EXPECT_NE(refusal("press main1"), "");
-    play("until zoom45\n settle\n press endtext.skipbtn\n release\n background\n kill\n enter 6\n until cong");
+    play(
+        "until zoom45\n settle\n press endtext.skipbtn\n release\n background\n kill\n enter 6\n until cong");
     play("expect completed.Game6 true");
 }
 

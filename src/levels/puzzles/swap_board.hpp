@@ -10,7 +10,7 @@ struct SwapStyle {
     Cue sound;                     ///< of a press on a place
     Duration travel{};             ///< how long two pieces take to change places
     Duration pauseWhenSolved{};
-    Duration pauseAfterSwap = 200ms; ///< so that the eye can follow it
+    Duration pauseAfterSwap = 200ms;  ///< so that the eye can follow it
     Duration pauseBeforeSwap = 200ms; ///< shows which two pieces have been chosen
 };
 
