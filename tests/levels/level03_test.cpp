@@ -35,7 +35,8 @@ TEST_F(Level03, TheChestWantsTheBookReadAndTheWeightsInItsOwnOrder) {
 }
 
 TEST_F(Level03, TheLeverWaitsForWaterAndTheScanLeadsToTheSluiceAndBack) {
-    play("enter 3");
+    play("enter 3\n view main2\n tap hoist.miller");
+    EXPECT_EQ(text("Mtxt.txt"), "He is fast asleep.");
     findTheBook();
     emptyTheChest();
     play("view zoom5\n drag 5 gears\n tap gears.lever\n expect puzzle6 1");

@@ -76,7 +76,7 @@ const View millFloor{
     .label = "main2",
     .objects = {hoist},
     .looks = {copyOf(gears), copyOf(bin), copyOf(chest)},
-    .messages = {{"miller", puzzle6 < 2, "asleep"}, {"grille", puzzle6 < 2, "barred"}},
+    .messages = {{"hoist.miller", puzzle6 < 2, "asleep"}, {"hoist.grille", puzzle6 < 2, "barred"}},
     .hints = sceneHints,
     .wayOut = "main1",
 };
