@@ -69,6 +69,9 @@ bool HintEngine::carryOut(const Hint& hint) {
     case Kind::notice: showNotice(); break;
     case Kind::item: askForItem(hint); break;
     case Kind::spotHere:
+        if (!hint.view.empty())
+            play_.goTo(hint.view);
+        [[fallthrough]];
     case Kind::spotInScene:
     case Kind::picture: ShowHintCheckzoom(hint); break;
     }

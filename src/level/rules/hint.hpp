@@ -16,7 +16,7 @@ struct Hint {
 
     /// The same under another id, for hints that are bought together.
     Hint paidAs(int otherId) const;
-    /// For an item or the back mark: the view changes first, whether or not the hint is then bought.
+    /// For an item, a scan mark or the back mark: the view changes first, even if the hint is not bought.
     Hint from(std::string_view otherView) const;
     /// For an item: asked for in an inner view, it marks the close button, and follows when that is tapped.
     Hint deferred() const;
