@@ -62,7 +62,8 @@ protected:
     void check(const Hint& hint, const View& view) {
         using Kind = Hint::Kind;
         if (hint.kind == Kind::freeMark || hint.kind == Kind::spotHere) {
-            EXPECT_TRUE(isIn(hint.view.empty() ? view.label : hint.view, hint.name)) << "a mark on " << hint.name;
+            EXPECT_TRUE(isIn(hint.view.empty() ? view.label : hint.view, hint.name))
+                << "a mark on " << hint.name;
         } else if (hint.kind == Kind::spotInScene) {
             EXPECT_TRUE(hint.view.empty() ? level.findSpot(hint.number) != nullptr
                                           : isIn(hint.view, hint.name))
