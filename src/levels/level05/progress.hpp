@@ -18,6 +18,6 @@ inline constexpr Counter puzzle8{"puzzle8"};   // 1 party begun
 inline constexpr Counter puzzle14{"puzzle14"}; // 1 all lanterns hung, 2 crate flown away
 inline constexpr Counter ipuzzle1{"ipuzzle1"}; // 1 scroll read
 inline constexpr Counter ipuzzle2{"ipuzzle2"}; // 1 paper read
-inline constexpr Counter ipuzzle3{"ipuzzle3"}; // 1 frame turned over
+inline constexpr Counter ipuzzle3{"ipuzzle3"}; // 1 frame wiped
 
 } // namespace qm::level05
