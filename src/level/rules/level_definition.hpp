@@ -13,7 +13,7 @@ struct Item {
     int id = 0;                 ///< its frame of the class `items`; below 30
     std::string_view name;      ///< its caption is the text `item_NAME`
     std::string_view innerView; ///< what a press opens; an item without one is dragged
-    /// Once this holds the item leaves the strip, though not before an inner view has been closed.
+    /// Once this holds the item leaves the strip, though not before its own inner view has been closed.
     Condition usedUp = never;
     bool heldAtStart = false;
 };

@@ -31,10 +31,9 @@ void HeldItems::clickFunction(const OfferItem& offer) {
 }
 
 void HeldItems::tidy() {
-    if (!play_.navigation.view().isInner())
-        for (const Item& item : play_.definition.items)
-            if (play_.isHeld(item.id) && item.usedUp(play_))
-                inventory_.remove(item.id);
+    for (const Item& item : play_.definition.items)
+        if (play_.isHeld(item.id) && item.innerView != play_.view() && item.usedUp(play_))
+            inventory_.remove(item.id);
     if (!carrier_.isDragging())
         strip_.show();
 }

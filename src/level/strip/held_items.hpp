@@ -19,7 +19,7 @@ public:
     /// Flies the item in. Its step is done, and it is in the record, only when it has landed: a game that
     /// ends before that still has it lying in its place.
     void clickFunction(const OfferItem& offer);
-    /// For when nothing moves: takes out what is used up, unless an inner view is open.
+    /// For when nothing moves: takes out what is used up, unless its own inner view is open.
     void tidy();
     /// Ends a drag or a scroll without effect.
     void letGo();
