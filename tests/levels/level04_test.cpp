@@ -45,6 +45,14 @@ TEST_F(Level04, TheDialTakesFourDigitsAndAWrongCodeClearsItSilently) {
     EXPECT_FALSE(shows("Mtxt.txt"));
 }
 
+TEST_F(Level04, TheCrateAndTheSunkenRingSayWhatIsWrong) {
+    playUpTo("puzzle6 1");
+    play("view main3\n tap zmc9");
+    EXPECT_EQ(text("Mtxt.txt"), "I cannot reach it.");
+    play("view main2\n tap zoom7");
+    EXPECT_EQ(text("Mtxt.txt"), "I need something for this.");
+}
+
 TEST_F(Level04, OnlyATileBesideTheGapSlides) {
     play("enter 4\n view zoom2\n tap mc2\n tap q3\n tap q1");
     EXPECT_EQ(frame("q1"), 9);

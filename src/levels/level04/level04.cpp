@@ -112,7 +112,7 @@ const View boatShed{
         copyOf(crate), hiddenOnce(finished(crate), "zoom7"),
         copyOf(bellows), hiddenOnce(finished(bellows), "zoom10"),
     },
-    .messages = {{"zoom7", puzzle6 < 1, "missing"}, {"zoom10", puzzle9 < 2, "missing"}},
+    .messages = {{"zoom7", puzzle6 < 1, "needs_tool"}, {"zoom10", puzzle9 < 2, "missing"}},
     .wayOut = "main1",
 };
 
@@ -125,7 +125,7 @@ const View oldLock{
         hiddenOnce(ipuzzle3 >= 2, "zmc9"),
         shownWhile(at("mc9", "a2") && puzzle9 < 2, "zoom9"), hiddenOnce(puzzle9 >= 2, "mc9.pt"),
     },
-    .messages = {{"zmc9", always, "missing"}},
+    .messages = {{"zmc9", always, "out_of_reach"}},
     .wayOut = "main1",
 };
 
