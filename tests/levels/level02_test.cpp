@@ -36,6 +36,12 @@ TEST_F(Level02, TheSafeWantsItsClueAndItsCodeAndTheLedgerItsOwnSeal) {
     play("tap safe.seal\n finish\n expect completed.Game2 true");
 }
 
+TEST_F(Level02, TheCrankFitsFromTheRoomAndATapOnAWheelTurnsIt) {
+    play("enter 2\n tap scissors\n drag 1 sack\n tap sack.mc\n drag 2 cat\n tap cat.mc");
+    play("drag 3 935 304\n expect puzzle4 1\n holds\n view zoom2\n tap 430 366");
+    EXPECT_EQ(frame("safe.a1"), 2);
+}
+
 TEST_F(Level02, TheScanLeadsFromCloseUpToCloseUpUntilNoneIsLeft) {
     play("enter 2");
     raiseTheShutter();

@@ -114,6 +114,7 @@ const View openedBox{
             {"a2", OfferItem{{ipuzzle1, 2}, doorKey, "mc"}},
         }},
     },
+    .messages = {{"imc1", ipuzzle1 < 1, "knot"}},
     .hints = {
         {puzzle6 < 1, glowOnSpot(3, "main1", "mc6")},
         {ipuzzle1 < 1, useItem(knife)},

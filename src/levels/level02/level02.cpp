@@ -44,6 +44,8 @@ const SceneObject safe{"safe", {
     {"a4", tell(endtext)},
 }};
 
+const Look cabinetFront = frameOnce(puzzle6 >= 1, "cabinet", "a2");
+
 const SwapPuzzle stampTiles{
     .pieces = { 7, 12,  9,  6,
                11,  4,  1, 10,
@@ -53,17 +55,16 @@ const SwapPuzzle stampTiles{
 
 const View office{
     .label = "main1",
-    .objects = {pickUp("scissors", {puzzle1, 1}, scissors), sack, cat},
+    .objects = {pickUp("scissors", {puzzle1, 1}, scissors), sack, cat, sorter},
     .looks = {
-        copyOf(sorter),
         copyOf(safe),
-        frameOnce(puzzle6 >= 1, "cabinet", "a2"),
+        cabinetFront,
         shownWhile(puzzle6 >= 1 && puzzle7 < 1, "keyOnHook"),
         shownWhile(puzzle6 < 1, "zoom3"),
         shownWhile(puzzle6 >= 1, "zoom4"),
     },
     .messages = {
-        {"sack", puzzle2 < 1, "sack"},
+        {"sack", puzzle2 < 1, "knot"},
         {"cat", puzzle3 < 1, "cat"},
     },
     .onEnter = {tell(starttext)},
@@ -84,6 +85,7 @@ const View pigeonholes{
     .spot = sorterSpot,
     .seen = puzzle4 >= 1,
     .objects = {sorter},
+    .looks = {cabinetFront},
     .messages = {{"sorter", puzzle4 < 1, "shutter"}},
     .hints = {{held(crank), useItem(crank)}, {otherwise, backMark()}},
 };
