@@ -56,7 +56,7 @@ double megabytes(const std::string& name) {
 class Stopwatch {
 public:
     enum class Pace {
-        human,   ///< paints every frame, and lets the work ahead end every half second
+        human,   ///< paints every frame, and gives the work ahead its real time
         headlong ///< paints only new views, so that the next comes before anything is ready
     };
 
@@ -68,7 +68,6 @@ public:
     Samples frames;
     Samples viewChanges;
     Samples levelLoads;
-    Samples preparations; ///< the real time that a `glance` took, with its work ahead
 
 private:
     static constexpr Duration glance = 500ms;
@@ -77,8 +76,7 @@ private:
     void time(const Work& turn) {
         // The virtual clock outruns the threads that work ahead, so they are given their time here.
         if (pace_ == Pace::human && device_.stage().now() - lastPause_ >= glance) {
-            preparations.add(millisecondsFor([&] { device_.renderer().finishPreparing(); }) +
-                             spentSincePause_);
+            device_.renderer().finishPreparing(glance - Duration(std::lround(spentSincePause_)));
             pause(true);
         }
         const std::string before = viewOf(device_);
@@ -162,7 +160,6 @@ void measurePlay(const Record& figures) {
     playEveryRoute(session);
     figures.set("frame_p99_ms", stopwatch.frames.percentile(99));
     figures.set("view_change_p99_ms", stopwatch.viewChanges.percentile(99));
-    figures.set("prepare_max_ms", stopwatch.preparations.greatest());
     figures.set("level_load_max_ms", stopwatch.levelLoads.greatest());
     figures.set("peak_rss_mb", megabytes("VmHWM:"));
 }

@@ -164,9 +164,12 @@ void Navigation::prepareNeighbours() const {
     for (const int item : play_.items.inventory().items())
         if (const std::string_view inner = level.findItem(item)->innerView; !inner.empty())
             gameMc.prepare(inner);
-    if (level.findView(objectivesView) && level.objectivesOpen(play_))
-        gameMc.prepare(objectivesView);
-    play_.context.prepare(endtext.name);
+
+    // A level's own code can lead anywhere, so the rest follows as far as the cache holds it.
+    for (const Story& story : {midtext, endtext})
+        play_.context.prepare(story.name);
+    for (const View& other : level.views)
+        gameMc.prepare(other.label);
 }
 
 } // namespace qm

@@ -16,7 +16,7 @@ constexpr std::uint32_t background = 0x0d0a1c;
 
 /// A sprite as it was painted.
 struct Layer {
-    std::shared_ptr<const Raster> raster;
+    std::size_t picture = 0; ///< its key
     Matrix placement;
     double alpha = 1;
     std::vector<Polygon> masks;
@@ -25,11 +25,11 @@ struct Layer {
     bool operator==(const Layer&) const = default;
 };
 
-Layer layerOf(Sprite& sprite, std::shared_ptr<const Raster> raster, const Rect& screen) {
-    Rect box = sprite.placement(sprite.aligned() ? raster->box : raster->box.grown(1)).intersected(screen);
+Layer layerOf(Sprite& sprite, const Raster& raster, const Rect& screen) {
+    Rect box = sprite.placement(sprite.aligned() ? raster.box : raster.box.grown(1)).intersected(screen);
     for (const Polygon& mask : sprite.masks)
         box = box.intersected(mask.bounds());
-    return {std::move(raster), sprite.placement, sprite.alpha, std::move(sprite.masks), box.roundedOut()};
+    return {sprite.picture.key(), sprite.placement, sprite.alpha, std::move(sprite.masks), box.roundedOut()};
 }
 
 /// The boxes of the layers that are not in both lists, in the same order.
@@ -69,7 +69,7 @@ std::vector<Rect> joined(const std::vector<Rect>& boxes) {
     return apart;
 }
 
-void paintLayer(cairo_t* canvas, const Layer& layer, const Rect& damage) {
+void paintLayer(cairo_t* canvas, const Layer& layer, const Raster& raster, const Rect& damage) {
     const Rect box = layer.box.intersected(damage);
     if (box.empty())
         return;
@@ -82,7 +82,7 @@ void paintLayer(cairo_t* canvas, const Layer& layer, const Rect& damage) {
         cairo_clip(canvas);
     }
     applyMatrix(canvas, layer.placement);
-    cairo_set_source_surface(canvas, layer.raster->surface.get(), layer.raster->box.x, layer.raster->box.y);
+    cairo_set_source_surface(canvas, raster.surface.get(), raster.box.x, raster.box.y);
     cairo_pattern_set_filter(cairo_get_source(canvas), CAIRO_FILTER_BILINEAR);
     cairo_paint_with_alpha(canvas, layer.alpha);
     cairo_restore(canvas);
@@ -111,22 +111,17 @@ struct Renderer::Parts {
     std::vector<Layer> layers;
     std::optional<std::uint64_t> paintedRevision; ///< nothing: the picture is still blank
 
-    std::vector<Layer> layersOf(const StageState& stage) {
+    Rect repaint(const StageState& stage) {
         std::vector<Sprite> sprites = displayList(stage, screen);
         std::vector<const Picture*> pictures;
         pictures.reserve(sprites.size());
         for (const Sprite& sprite : sprites)
             pictures.push_back(&sprite.picture);
-        auto rasters = cache.fetch(pictures);
+        const auto rasters = cache.fetch(pictures);
 
-        std::vector<Layer> fresh;
+        const auto before = std::exchange(layers, {});
         for (std::size_t i = 0; i < sprites.size(); ++i)
-            fresh.push_back(layerOf(sprites[i], std::move(rasters[i]), screen));
-        return fresh;
-    }
-
-    Rect repaint(const StageState& stage) {
-        const auto before = std::exchange(layers, layersOf(stage));
+            layers.push_back(layerOf(sprites[i], *rasters[i], screen));
         const auto damage = paintedRevision ? joined(differences(before, layers)) : std::vector{screen};
         paintedRevision = stage.revision;
 
@@ -136,8 +131,8 @@ struct Renderer::Parts {
             setColour(canvas.get(), background);
             cairo_rectangle(canvas.get(), box.x, box.y, box.width, box.height);
             cairo_fill(canvas.get());
-            for (const Layer& layer : layers)
-                paintLayer(canvas.get(), layer, box);
+            for (std::size_t i = 0; i < layers.size(); ++i)
+                paintLayer(canvas.get(), layers[i], *rasters[i], box);
             painted = painted.united(box);
         }
         return painted;
@@ -173,8 +168,8 @@ Rect Renderer::paint(Stage& stage) {
     return painted;
 }
 
-void Renderer::finishPreparing() {
-    parts_->cache.finishPreparing();
+void Renderer::finishPreparing(Duration atMost) {
+    parts_->cache.finishPreparing(atMost);
 }
 
 std::span<const std::uint32_t> Renderer::pixels() const {

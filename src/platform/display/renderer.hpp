@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/display/geometry.hpp"
+#include "platform/time/clock.hpp"
 
 #include <cstdint>
 #include <filesystem>
@@ -31,8 +32,8 @@ public:
     /// Brings the picture up to date. Returns the box round the pixels that were painted: an empty one,
     /// at no cost, when nothing has changed.
     Rect paint(Stage& stage);
-    /// Waits until the work ahead is done.
-    void finishPreparing();
+    /// Waits until the work ahead is done, but no longer than this in real time.
+    void finishPreparing(Duration atMost = 1min);
 
     /// Rows of 0xffRRGGBB from the top down, without padding.
     std::span<const std::uint32_t> pixels() const;

@@ -9,9 +9,9 @@ namespace {
 
 constexpr unsigned mostWorkers = 3;
 
-// The budgets, in screens.
-constexpr std::size_t readyScreens = 3;
-constexpr std::size_t foldedScreens = 5;
+// The budgets, in screens. What is on screen does not count.
+constexpr std::size_t readyScreens = 1;
+constexpr std::size_t foldedScreens = 4;
 constexpr std::size_t usualFolding = 7;
 
 /// Rasterising takes and frees megabytes at a time. Left alone, the allocator would hoard them for each
@@ -20,7 +20,7 @@ void shareOneHeapBetweenThreads() {
 #ifdef __GLIBC__
     mallopt(M_ARENA_MAX, 1);
     mallopt(M_MMAP_THRESHOLD, 30 << 20);
-    mallopt(M_TRIM_THRESHOLD, 16 << 20);
+    mallopt(M_TRIM_THRESHOLD, 256 << 20);
 #endif
 }
 
@@ -47,9 +47,11 @@ void RasterCache::setScreenBytes(std::size_t bytes) {
 
 std::vector<std::shared_ptr<const Raster>> RasterCache::fetch(const std::vector<const Picture*>& pictures) {
     Lock lock(mutex_);
+    std::vector<std::shared_ptr<const Raster>> rasters;
     for (const Picture* picture : pictures)
-        if (picture->drawing && !ready_.find(picture->key()))
+        if (!rasters.emplace_back(ready_.find(picture->key())) && picture->drawing)
             urgent_.push_back(*picture);
+    ready_.trim(); // first, so that what comes takes the memory of what goes
     if (!urgent_.empty())
         changed_.notify_all();
 
@@ -60,15 +62,13 @@ std::vector<std::shared_ptr<const Raster>> RasterCache::fetch(const std::vector<
     while (!urgent_.empty())
         makeNext(lock);
 
-    std::vector<std::shared_ptr<const Raster>> rasters;
-    for (const Picture* picture : pictures) {
-        const std::size_t key = picture->key();
+    for (std::size_t i = 0; i < pictures.size(); ++i) {
+        const std::size_t key = pictures[i]->key();
         changed_.wait(lock, [&] { return !underWay_.contains(key); });
-        make(*picture, Form::ready, lock); // it may only have been under way to be folded
-        rasters.push_back(ready_.find(key));
+        make(*pictures[i], Form::ready, lock); // it may only have been under way to be folded
+        rasters[i] = ready_.find(key);
         folded_.find(key);
     }
-    ready_.trim();
     return rasters;
 }
 
@@ -91,9 +91,9 @@ void RasterCache::prepare(const std::vector<Picture>& pictures) {
     changed_.notify_all();
 }
 
-void RasterCache::finishPreparing() {
+void RasterCache::finishPreparing(Duration atMost) {
     Lock lock(mutex_);
-    changed_.wait(lock, [&] { return ahead_.empty() && underWay_.empty(); });
+    changed_.wait_for(lock, atMost, [&] { return ahead_.empty() && underWay_.empty(); });
 }
 
 /// Does nothing if the picture is there in that form, or another thread is at it.

@@ -3,6 +3,7 @@
 #include "platform/paint/folded_raster.hpp"
 #include "platform/paint/picture.hpp"
 #include "platform/paint/shelf.hpp"
+#include "platform/time/clock.hpp"
 
 #include <condition_variable>
 #include <deque>
@@ -25,7 +26,7 @@ public:
     std::vector<std::shared_ptr<const Raster>> fetch(const std::vector<const Picture*>& pictures);
     /// Starts on as many of these as the budget holds, in place of earlier ones.
     void prepare(const std::vector<Picture>& pictures);
-    void finishPreparing();
+    void finishPreparing(Duration atMost);
 
 private:
     using Lock = std::unique_lock<std::mutex>;

@@ -26,20 +26,20 @@ public:
     void put(std::size_t key, Handle thing) {
         if (find(key))
             return;
-        bytes_ += thing->bytes();
         places_[key] = newestFirst_.emplace(newestFirst_.begin(), key, std::move(thing));
     }
 
-    /// Drops the oldest until the budget holds the rest. What is in use elsewhere stays, since dropping
-    /// it would free nothing.
+    /// Drops the oldest until the budget holds the rest. What is in use elsewhere stays and does not count,
+    /// since dropping it would free nothing.
     void trim() {
-        for (auto place = newestFirst_.end(); bytes_ > budget && place != newestFirst_.begin();) {
-            if ((--place)->second.use_count() > 1)
-                continue;
-            bytes_ -= place->second->bytes();
-            places_.erase(place->first);
-            place = newestFirst_.erase(place);
-        }
+        std::size_t bytes = 0;
+        newestFirst_.remove_if([&](const auto& entry) {
+            const auto& [key, thing] = entry;
+            const bool goes = thing.use_count() == 1 && (bytes += thing->bytes()) > budget;
+            if (goes)
+                places_.erase(key);
+            return goes;
+        });
     }
 
 private:
@@ -47,7 +47,6 @@ private:
 
     Row newestFirst_;
     std::unordered_map<std::size_t, typename Row::iterator> places_;
-    std::size_t bytes_ = 0;
 };
 
 } // namespace qm
