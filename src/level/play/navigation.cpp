@@ -156,6 +156,10 @@ void Navigation::prepareNeighbours() const {
     const std::string_view back = view().isInner() ? lastFrame_ : view().back;
     if (!back.empty())
         gameMc.prepare(back);
+    for (const std::string& button : gameZoom_.labels())
+        gameZoom_.prepare(button);
+    fade_.prepare(1);
+    play_.context.prepare("skippanel");
     for (const View& other : level.views) {
         const bool isReachedFromHere = other.puzzle && other.puzzle->returnTo == view().label;
         if (isReachedFromHere || gameMc.find(other.label).onScreen())

@@ -62,6 +62,24 @@ std::string matrixText(const Matrix& m) {
     return text;
 }
 
+std::optional<Matrix> moved(const std::optional<Matrix>& toStage, const Matrix& by) {
+    return toStage ? std::optional(*toStage * by) : std::nullopt;
+}
+
+/// Where a drawing is a backdrop in every place that it is used, what it spills over the stage's edges is
+/// never seen.
+Rect withoutSpill(const Rect& bounds, const std::vector<std::optional<Matrix>>& places) {
+    constexpr Rect stage{0, 0, stageWidth, stageHeight};
+    Rect seen;
+    for (const auto& toStage : places) {
+        const Rect within = toStage ? toStage->inverted()(stage) : Rect();
+        if (within.empty() || bounds.united(within) != bounds)
+            return bounds;
+        seen = seen.united(within.roundedOut());
+    }
+    return seen;
+}
+
 bool parseFlag(const std::optional<std::string>& text) {
     return text && parseChoice<bool>(*text, {{"true", true}, {"false", false}});
 }
@@ -139,7 +157,7 @@ Definition Compiler::compile(Element element, Context context) try {
 
     if (clip.hasTimeline())
         context.timeline = &clip;
-    context.fixedToStage = context.fixedToStage && clip.keys.empty() && clip.transform == Matrix();
+    context.toStage = clip.keys.empty() ? moved(context.toStage, clip.transform) : std::nullopt;
     const Where where = element.where;
     Filling filling{clip};
     addContent(std::move(element), context, {}, filling);
@@ -163,7 +181,7 @@ void Compiler::addContent(Element element, const Context& context, const Matrix&
     if (element.isClip() || element.get("opacity")) {
         endRun(filling, element.where, context);
         Context within = context;
-        within.fixedToStage = context.fixedToStage && placement == Matrix();
+        within.toStage = moved(context.toStage, placement);
         Definition& child = filling.definition.children.emplace_back(compile(std::move(element), within));
         child.transform = placement * child.transform;
         return;
@@ -193,7 +211,7 @@ void Compiler::endRun(Filling& filling, const Where& where, const Context& conte
         content_.drawings.push_back({.svg = svg, .hash = std::hash<std::string>{}(svg)});
         origins_.push_back({where});
     }
-    origins_[entry->second].fixedToStage &= context.fixedToStage;
+    origins_[entry->second].places.push_back(context.toStage);
 
     Definition& clip = filling.definition;
     (clip.children.empty() ? clip : clip.children.emplace_back()).drawing = entry->second;
@@ -242,14 +260,10 @@ void Compiler::measureDrawings() {
                     failures[i] = measure(drawings[i]);
             });
     }
-    constexpr Rect stage{0, 0, stageWidth, stageHeight};
     for (std::size_t i = 0; i < drawings.size(); ++i) {
         if (const auto& failure = failures[i])
             throw SourceError(origins_[i].where, *failure);
-        // What a backdrop spills over the stage's edges is never seen. Art for several pages is slid by code.
-        Rect& bounds = drawings[i].bounds;
-        if (origins_[i].fixedToStage && bounds.intersected(stage) == stage && bounds.width < 2 * stageWidth)
-            bounds = stage;
+        drawings[i].bounds = withoutSpill(drawings[i].bounds, origins_[i].places);
     }
 }
 

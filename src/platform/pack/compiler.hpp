@@ -27,7 +27,7 @@ private:
     struct Context {
         Attributes style;
         const Definition* timeline = nullptr;
-        bool fixedToStage = true; ///< nothing around it is moved by the art
+        std::optional<Matrix> toStage = Matrix(); ///< nothing once the art moves something around it
     };
 
     /// The clip that is being filled, and the still art that has gathered since its last child.
@@ -38,7 +38,7 @@ private:
 
     struct Origin {
         Where where;
-        bool fixedToStage = true;
+        std::vector<std::optional<Matrix>> places; ///< the `toStage` of each use
     };
 
     Definition compile(Element element, Context context);
