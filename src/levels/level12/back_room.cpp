@@ -88,6 +88,7 @@ const View cupboardView{
     .back = "main3",
     .spot = cupboardSpot,
     .objects = {cupboard},
+    .looks = {copyOf(television)},
     .hints = {{puzzle8 == 1, freeMark("mc8.obj9")}, {puzzle8 >= 2, backMark()}},
 };
 
@@ -97,6 +98,7 @@ const View televisionView{
     .spot = televisionSpot,
     .seen = puzzle9 >= 2,
     .objects = {television},
+    .looks = {copyOf(cupboard)},
     .onEnter = {onlyIf(puzzle9 < 1, say("missing"))},
     .hints = {
         takeRemote,
@@ -126,6 +128,7 @@ const View coatView{
     .back = "main3",
     .spot = coatSpot,
     .objects = {cardInCoat},
+    .looks = {copyOf(cupboard)},
     .hints = {{puzzle11 < 1, freeMark("obj11")}, {otherwise, backMark()}},
 };
 

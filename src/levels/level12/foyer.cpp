@@ -40,9 +40,11 @@ const SceneObject changer{"mc4", {
     {"a5", OfferItem{{ipuzzle4, 1}, secondCoin, "obj6", {}}},
 }};
 
+const SceneObject swingDoors{"door1", {{"a1", AwaitTap{{ipuzzle3, 1}}}}};
+
 const View foyer{
     .label = "main1",
-    .objects = {{"door1", {{"a1", AwaitTap{{ipuzzle3, 1}}}}}},
+    .objects = {swingDoors},
     .looks = {
         copyOf(notepadOnCounter),
         copyOf(keyBox),
@@ -91,6 +93,7 @@ const View keyBoxView{
     .back = "main1",
     .spot = keyBoxSpot,
     .objects = {keyBox},
+    .looks = {copyOf(swingDoors)},
     .onEnter = {onlyIf(notepadUnread(), say("find_clue"))},
     .hints = {
         {puzzle2 < 1, freeMark("mc2")},
@@ -106,7 +109,7 @@ const View changerView{
     .back = "main1",
     .spot = changerSpot,
     .objects = {changer},
-    .looks = {shownWhile(at("mc4", "a3"), "zoom41")},
+    .looks = {copyOf(swingDoors), shownWhile(at("mc4", "a3"), "zoom41")},
     .onEnter = {onlyIf(puzzle4 < 1, say("missing"))},
     .hints = {
         {puzzle4 < 1, firstOf(toTheKey() + HintTable{

@@ -72,6 +72,7 @@ const View lockerView{
     .back = "main2",
     .spot = lockerSpot,
     .objects = {locker},
+    .looks = {copyOf(claw)},
     .onEnter = {onlyIf(puzzle3 < 1, say("missing"))},
     .hints = toTheKey() + HintTable{
         {puzzle3 < 1, useItem(key).paidAs(102)},
@@ -85,6 +86,7 @@ const View clawView{
     .back = "main2",
     .spot = clawSpot,
     .objects = {claw},
+    .looks = {copyOf(locker), copyOf(owl)},
     .onEnter = {onlyIf(puzzle5 < 1, say("needs_coin"))},
     .hints = {
         {puzzle5 >= 2, backMark()},
@@ -100,6 +102,7 @@ const View owlView{
     .back = "main2",
     .spot = owlSpot,
     .objects = {owl},
+    .looks = {copyOf(claw), copyOf(staffDoor)},
     .onEnter = {onlyIf(puzzle6 < 2, say("missing"))},
     .hints = {
         {puzzle6 >= 3, backMark()},
@@ -122,7 +125,7 @@ const View staffDoorView{
     .back = "main2",
     .spot = staffDoorSpot,
     .objects = {staffDoor},
-    .looks = {shownWhile(at("mc7", "a3"), "main3")},
+    .looks = {copyOf(owl), shownWhile(at("mc7", "a3"), "main3")},
     .hints = {
         {puzzle7 < 1, freeMark("mc7")},
         {puzzle7 < 2, firstOf(toTheFuse + HintTable{
