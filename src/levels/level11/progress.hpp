@@ -71,10 +71,8 @@ constexpr Counter puzzle8{"puzzle8"};   // 1 bag taken
 constexpr Counter puzzle9{"puzzle9"};   // 1 board taken
 constexpr Counter puzzle11{"puzzle11"}; // 1 cabinet open, 2 magnifier taken
 constexpr Counter puzzle12{"puzzle12"}; // 1 locker's shutter raised, 2 locker open, 3 torch taken
-constexpr Counter puzzle13{
-    "puzzle13"}; // 1 battery in the switchboard, 2 cable joined, 3 reward begun, 4 left
-constexpr Counter puzzle14{
-    "puzzle14"}; // 1 winch's hatch open, 2 battery in, 3 wheel lit, 4 reward begun, 5 left
+constexpr Counter puzzle13{"puzzle13"}; // 1 switchboard's battery in, 2 solved, 3 reward begun, 4 left
+constexpr Counter puzzle14{"puzzle14"}; // 1 winch open, 2 battery in, 3 solved, 4 reward begun, 5 left
 constexpr Counter puzzle15{"puzzle15"}; // 1 tokens home, 2 reward begun, 3 gate open
 constexpr Counter puzzle41{"puzzle41"}; // 1 back from the switchboard
 constexpr Counter puzzle42{"puzzle42"}; // 1 back from the winch
