@@ -34,6 +34,13 @@ TEST_F(Level03, TheChestWantsTheBookReadAndTheWeightsInItsOwnOrder) {
     play("lock chest 9 4 6\n expect puzzle4 1\n holds");
 }
 
+TEST_F(Level03, ATapOnADigitTurnsItsWheel) {
+    play("enter 3");
+    findTheBook();
+    play("open 3\n tap book\n view zoom4\n lock chest 9 3 6\n expect puzzle4 0");
+    play("tap 534 468\n tap chest.lock1\n expect puzzle4 1");
+}
+
 TEST_F(Level03, TheLeverWaitsForWaterAndTheScanLeadsToTheSluiceAndBack) {
     play("enter 3\n view main2\n tap hoist.miller");
     EXPECT_EQ(text("Mtxt.txt"), "He is fast asleep.");
