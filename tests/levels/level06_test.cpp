@@ -38,6 +38,13 @@ TEST_F(Level06, TheTapePlayerWaitsForEachClue) {
     EXPECT_EQ(frame("b7"), 1);
 }
 
+TEST_F(Level06, ANeighbourInACloseUpKeepsItsStateAndTakesNoTap) {
+    play("enter 6\n view zoom5");
+    const int hoodDown = frame("mc6");
+    play("tap 150 568\n expect puzzle6 0\n view zoom6\n tap mc6\n view zoom5");
+    EXPECT_GT(frame("mc6"), hoodDown);
+}
+
 TEST_F(Level06, ATokenGoesOnlyToAnEmptyPlaceAndLampsFollowEveryMove) {
     playBefore("puzzle5 5");
     play("tap q1\n tap q12\n tap q9\n tap q2"); // an empty place first, and a token onto a token

@@ -118,6 +118,7 @@ const View machineView{
     .back = "main1",
     .spot = machineSpot,
     .objects = {ticketMachine},
+    .looks = {copyOf(gatePost)},
     .hints = {
         {puzzle5 == 0, freeMark("mc5")},
         {puzzle5 == 1, firstOf(toThePattern + HintTable{{otherwise, picture(203, "lamps")}})},
@@ -139,6 +140,7 @@ const View gateView{
     .back = "main1",
     .spot = gateSpot,
     .objects = {gatePost},
+    .looks = {copyOf(ticketMachine)},
     .hints = {
         {puzzle6 == 0, freeMark("mc6")},
         {puzzle6 == 1, firstOf(toThePattern + HintTable{{puzzle5 < 6, glowOnSpot(machineSpot)},

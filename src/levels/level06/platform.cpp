@@ -148,6 +148,7 @@ const View lockerView{
     .spot = lockerSpot,
     .seen = puzzle9A >= 1,
     .objects = {locker},
+    .looks = {copyOf(fuseBox)},
     .hints = {
         {puzzle9 == 0, freeMark("mc9")},
         {puzzle9 == 1, firstOf(toTheCode + HintTable{{otherwise, picture(205, "punches")}})},
@@ -184,7 +185,7 @@ const View fuseBoxView{
     .back = "main2",
     .spot = fuseBoxSpot,
     .objects = {fuseBox},
-    .looks = {warningLamp},
+    .looks = {warningLamp, copyOf(locker)},
     .hints = {
         {puzzle12 == 0, firstOf({{puzzle11 < 1, glowOnSpot(ladderSpot)}, {otherwise, useItem(screwdriver)}})},
         {puzzle12 == 1, firstOf(toTheDiagram + HintTable{{puzzle8A < 1, glowOnSpot(chestSpot)},
