@@ -95,6 +95,12 @@ TEST_F(Level10, PinsStayInTheirSlotsAndPulledLeversOutlastAReset) {
     EXPECT_EQ(play("frame r2")["label"].asText(), "a2");
 }
 
+TEST_F(Level10, ABoltIsPulledByItsArrowToo) {
+    startAt("puzzle7 6");
+    play("tap q11\n tap q12\n tap q21\n tap q20\n tap q20\n tap q19\n tap 860 376");
+    EXPECT_EQ(play("frame r2")["label"].asText(), "a2");
+}
+
 TEST_F(Level10, TheRingsAreResetAndTheirRulesAreFreeButNotTheirSolution) {
     startAt("puzzle14 5");
     play("tap n1\n tap n5");

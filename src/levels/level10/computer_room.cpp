@@ -65,6 +65,9 @@ const SceneObject safe{"mc14", {
     {"a4", OfferItem{{puzzle14, 6}, staffCard, "pt"}},
 }};
 
+const Look mainsLight = frameOnce(puzzle9 >= 3, "light", 2);
+const Look tapeLamps = shownWhile(puzzle9 >= 3, "lamps");
+
 const HintRule findFuse{puzzle8 < 3, glowOnSpot(carriageSpot)};
 const HintRule readMeters{puzzle10 < 1, glowOnSpot(metersSpot)};
 const HintRule findDisk{puzzle11A < 1, glowOnSpot(cupboardSpot)};
@@ -82,7 +85,8 @@ const View computerRoom{
         copyOf(terminal),
         copyOf(safe),
         playingOnce(puzzle9 >= 3, "fan"),
-        frameOnce(puzzle9 >= 3, "light", 2),
+        mainsLight,
+        shownWhile(puzzle12 >= 1, "pilot"),
         hiddenOnce(finished(valveTester), "zoom8"),
         hiddenOnce(finished(fuseBox), "zoom9"),
         hiddenOnce(puzzle11 >= 2, "zoom10"),
@@ -101,6 +105,7 @@ const View valveTesterView{
     .back = "main2",
     .spot = carriageSpot,
     .objects = {valveTester},
+    .looks = {mainsLight},
     .hints = {
         {puzzle8 < 1, freeMark("mc8")},
         {puzzle8 < 2, picture(207, "carriage")},
@@ -114,6 +119,7 @@ const View fuseBoxView{
     .back = "main2",
     .spot = fuseBoxSpot,
     .objects = {fuseBox},
+    .looks = {mainsLight},
     .hints = {
         {puzzle9 < 1, freeMark("mc9")},
         findFuse,
@@ -127,6 +133,7 @@ const View metersView{
     .back = "main2",
     .spot = metersSpot,
     .seen = puzzle10 >= 1,
+    .looks = {mainsLight},
     .onEnter = {advance({puzzle10, 1})},
     .hints = {{always, glowOnSpot(cupboardSpot)}},
 };
@@ -136,6 +143,7 @@ const View cupboardView{
     .back = "main2",
     .spot = cupboardSpot,
     .objects = {cupboard},
+    .looks = {mainsLight, tapeLamps},
     .hints = {
         {puzzle11 < 1, freeMark("mc11")},
         readMeters,
@@ -151,7 +159,7 @@ const View switchView{
     .back = "main2",
     .spot = switchSpot,
     .objects = {mainSwitch},
-    .looks = {shownWhile(puzzle9 >= 3, "pilot")},
+    .looks = {mainsLight, copyOf(fuseBox), shownWhile(puzzle9 >= 3, "pilot")},
     .messages = {{"mc12", puzzle9 < 3, "no_power"}},
     .hints = toThePower + HintTable{{puzzle12 < 1, freeMark("mc12")}, {otherwise, backMark()}},
 };
@@ -163,6 +171,7 @@ const View terminalView{
     .seen = puzzle13A >= 1,
     .objects = {terminal},
     .looks = {
+        mainsLight,
         shownWhile(puzzle12 >= 1, "pilot"),
         // Opening an item clears the screen's squares, so the card stands by to be copied.
         shownWhile(ipuzzle5 >= 1 && at("mc13", "a5"), "card"),
@@ -187,7 +196,7 @@ const View safeView{
     .back = "main2",
     .spot = safeSpot,
     .objects = {safe},
-    .looks = {shownWhile(puzzle9 >= 3, "pilot")},
+    .looks = {mainsLight, tapeLamps, shownWhile(puzzle9 >= 3, "pilot")},
     .hints = toThePower + HintTable{
         {puzzle14 < 1, freeMark("mc14")},
         readMeters,
