@@ -1,5 +1,6 @@
 #include "drive/sight.hpp"
 #include "economy/economy.hpp"
+#include "platform/display/renderer.hpp"
 #include "saves.hpp"
 
 #include <gmock/gmock.h>
@@ -164,6 +165,34 @@ TEST_F(Panels, AWaitingHintFollowsThePlayerIntoTheShop) {
     EXPECT_THAT(answers, ElementsAre(true));
     EXPECT_FALSE(shows("mcEarnCoins"));
     EXPECT_EQ(saved(key::totalCoins), 1);
+}
+
+TEST_F(Panels, EveryTextFitsInEveryLanguage) {
+    const std::pair<const char*, std::function<void()>> pages[] = {
+        {"hint", [&] { economy.deductHintPuzzleCoins(answer, 3, 7, 1); }},
+        {"skip", [&] { economy.deductSkipPuzzleCoins(16, 2, answer); }},
+        {"level skip", [&] { economy.deductSkiplevelkeys(answer); }},
+        {"walkthrough", [&] { economy.walkthroughFun(6); }},
+        {"coin page", [&] { economy.store_reset(); }},
+        {"food page", [&] { economy.store_reset(), tap("foodTab"); }},
+        {"food popup", [&] { showStartScreen(12), tap("loadfood"); }},
+        {"coins popup", [&] { economy.store_reset(), tap("foodTab"), tap("pack3"); }},
+    };
+    for (const Language& language : languages) {
+        stage.setLanguage(language);
+        for (const int balance : {0, 30}) {
+            hold(key::totalCoins, balance);
+            hold(key::TotalHintCount, balance);
+            hold(key::foodcount, 0);
+            for (const auto& [page, show] : pages) {
+                economy.levelLeft();
+                show();
+                EXPECT_THAT(unfitTexts(stage), IsEmpty()) << language.key << ", " << page << ", " << balance;
+            }
+        }
+        economy.AchievementFun1(languageNumber(language), {});
+        EXPECT_THAT(unfitTexts(stage), IsEmpty()) << language.key << ", mission";
+    }
 }
 
 } // namespace
