@@ -212,6 +212,16 @@ TEST_F(SpendingInLevel2, TooFewCoinsForASkipLeadToTheShopAndTakeNothing) {
     EXPECT_TRUE(shows("cp1"));
 }
 
+TEST_F(SpendingInLevel2, DoubleTapsOnAHintAndALevelSkipSpendTheLastCoinOnce) {
+    startWithCoins(26);
+    play("enter 2");
+    doubleTap("Bg_hint");
+    play("settle\n expect totalCoins 25\n tap settings_btn\n tap Levelskip");
+    doubleTap("btnConfirm");
+    play("until cong\n expect totalCoins 0\n kill\n until Title\n expect totalCoins 0");
+    play("expect completed.Game2 true\n expect StarArray.2 0\n expect SstarCount 3");
+}
+
 TEST_F(SpendingInLevel2, APlayerWithNothingEarnsTheWayIn) {
     startWithCoins(0, 0);
     reachStartScreen();
