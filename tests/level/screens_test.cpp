@@ -81,6 +81,14 @@ TEST_F(Workshop, TheClockStandsInEveryPauseAndThereIsNeverASecondTune) {
     click("pauseMc");
     EXPECT_EQ(shell.tunes.size(), 1);
     EXPECT_EQ(secondsIn(5s), 5);
+
+    // As when adverts close one after another, with no suspension before them.
+    stage.run([this] {
+        root->resume();
+        root->resume();
+    });
+    EXPECT_EQ(shell.tunes.size(), 1);
+    EXPECT_EQ(secondsIn(5s), 5);
 }
 
 TEST_F(Workshop, AnEndTextThatWasReadCompletesTheLevelByTheClockBeforeItIsCleared) {

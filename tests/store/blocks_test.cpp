@@ -28,6 +28,12 @@ TEST(Blocks, AStoredRecordIsLiveInTheSettingsWhoseCopyWinsAtTheStart) {
 
     EXPECT_EQ(device.get(firstBlockFile)["Game1"], Value(progressAt(1)));
     EXPECT_EQ(device.launch().levelProgress(1), progressAt(2));
+
+    // A store that the game does not outlive must not be undone by that copy.
+    ProgressStore& again = device.launch();
+    choose(again.settings, 1);
+    again.storeData1(progressAt(3));
+    EXPECT_EQ(device.launch().levelProgress(1), progressAt(3));
 }
 
 TEST(Blocks, AReplayEntersTheSettingsOnlyIfItsBlockIsThereAlready) {
@@ -40,6 +46,7 @@ TEST(Blocks, AReplayEntersTheSettingsOnlyIfItsBlockIsThereAlready) {
 
     choose(store.settings, 2);
     store.storeData1(progressAt(2));
+    store.settings.MainStorage();
     choose(store.settings, 1);
     store.storeData1(progressAt(3));
     EXPECT_EQ(device.launch().levelProgress(1), progressAt(3)) << "the copy in the settings was stale";
