@@ -10,7 +10,9 @@ void addPlayersOptions(CLI::App& app, Options& options) {
     app.add_option("--storage", options.storage, "Where the saves are kept [$XDG_DATA_HOME/quillmoor]");
     app.add_option("--cloud-dir", options.cloudDir, "The folder that stands for the cloud [STORAGE/cloud]");
     app.add_option("--packages", options.packages, "Where the game's archives are [beside the program]");
-    app.add_flag("!--no-services", options.services, "No adverts, analytics, sign-in or cloud saves");
+    app.add_flag_callback(
+        "--no-services", [&options] { options.services = false; },
+        "No adverts, analytics, sign-in or cloud saves");
 }
 
 void addPublishersOptions(CLI::App& app, Options& options) {

@@ -5,6 +5,7 @@
 
 #include <gmock/gmock.h>
 
+#include <algorithm>
 #include <csignal>
 #include <thread>
 
@@ -100,13 +101,16 @@ TEST_F(RealWindow, WhatCannotStartSaysWhyAndFails) {
         {onDisplay({program, "--storage", "/dev/null/saves"}), "/dev/null"},
         {game({"--packages", storage.path()}), "main"},
         {game({"--packages", damaged.path()}), "main"},
-        {game({"--no-such-option"}), "--no-such-option"},
     };
     for (const auto& [command, message] : cases) {
         const auto [status, output] = Process(command).finish();
         EXPECT_GT(status, 0) << joined(command);
         EXPECT_THAT(output, HasSubstr(message));
+        EXPECT_EQ(std::ranges::count(output, '\n'), 1) << "one line: " << output;
     }
+    const auto [status, output] = Process(game({"--no-such-option"})).finish();
+    EXPECT_GT(status, 0);
+    EXPECT_THAT(output, HasSubstr("--no-such-option"));
 }
 
 } // namespace

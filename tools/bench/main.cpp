@@ -3,6 +3,7 @@
 #include "drive/player.hpp"
 #include "drive/route.hpp"
 #include "platform/display/renderer.hpp"
+#include "platform/display/stage_state.hpp"
 #include "platform/files/directory_files.hpp"
 #include "platform/package/package.hpp"
 #include "platform/paint/yardsticks.hpp"
@@ -66,6 +67,7 @@ public:
     ~Stopwatch() { device_.aroundTurn = nullptr; }
 
     Samples frames;
+    Samples dragFrames; ///< of those, the ones in which something followed the pointer throughout
     Samples viewChanges;
     Samples levelLoads;
 
@@ -80,6 +82,7 @@ private:
             pause(true);
         }
         const std::string before = viewOf(device_);
+        bool dragging = isDragging();
         bool painted = false;
         const double spent = millisecondsFor([&] {
             turn();
@@ -87,15 +90,21 @@ private:
                 painted = !device_.paint().empty();
         });
         spentSincePause_ += spent;
+        dragging = dragging && isDragging();
 
         const std::string after = viewOf(device_);
         if (after.empty())
             return;
         if (after != before)
             viewChanged(before, after, spent);
-        else if (painted)
+        else if (painted) {
             frames.add(spent);
+            if (dragging)
+                dragFrames.add(spent);
+        }
     }
+
+    bool isDragging() const { return static_cast<bool>(device_.stage().state().pointer.dragged()); }
 
     void viewChanged(const std::string& before, const std::string& after, double spent) {
         if (before.empty())
@@ -134,10 +143,10 @@ Setup withEveryLevelOpen() {
     return {.fromLevel = routedLevels().back()};
 }
 
-void measureStillness(Session& session, const Record& figures) {
+/// Of the screen shown, under names that begin with `screen`.
+void measureStillness(Session& session, const Record& figures, const std::string& screen) {
     constexpr Duration length = 10s;
     Device& device = session.device();
-    session.play("until Title\nwait 5000");
     device.paint();
     device.renderer().finishPreparing();
     int wakes = 0;
@@ -147,18 +156,22 @@ void measureStillness(Session& session, const Record& figures) {
         device.wait(std::min(device.stage().nextWake().value_or(end), end) - device.stage().now());
         paints += !device.paint().empty();
     }
-    figures.set("title_cpu_percent",
+    figures.set(screen + "_cpu_percent",
                 100.0 * double(std::clock() - began) / CLOCKS_PER_SEC / double(length / 1s));
-    figures.set("title_wakes_per_s", wakes / double(length / 1s));
-    figures.set("title_paints_per_s", paints / double(length / 1s));
+    figures.set(screen + "_wakes_per_s", wakes / double(length / 1s));
+    figures.set(screen + "_paints_per_s", paints / double(length / 1s));
 }
 
 void measurePlay(const Record& figures) {
     Session session(withEveryLevelOpen());
-    measureStillness(session, figures);
+    session.play("until Title\nwait 5000");
+    measureStillness(session, figures, "title");
+    session.play("tap start_mc\nsettle");
+    measureStillness(session, figures, "map");
     const Stopwatch stopwatch(session.device(), Stopwatch::Pace::human);
     playEveryRoute(session);
     figures.set("frame_p99_ms", stopwatch.frames.percentile(99));
+    figures.set("drag_frame_p99_ms", stopwatch.dragFrames.percentile(99));
     figures.set("view_change_p99_ms", stopwatch.viewChanges.percentile(99));
     figures.set("level_load_max_ms", stopwatch.levelLoads.greatest());
     figures.set("peak_rss_mb", megabytes("VmHWM:"));

@@ -22,6 +22,8 @@ public:
     void stopDrag(const Clip& clip);
 
     Point position() const { return position_; }
+    /// The clip that follows the pointer, if any.
+    Clip dragged() const { return dragged_; }
     Clip clipAt(Point position) const;
     bool wantsHandCursor() const;
     /// Whether this is a button that is being held down.

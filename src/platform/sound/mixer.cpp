@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 #include <SDL_mixer.h>
+#include <alsa/asoundlib.h>
 
 #include <algorithm>
 #include <array>
@@ -37,7 +38,12 @@ int mixerVolume(double volume) {
     return static_cast<int>(std::clamp(volume, 0.0, 1.0) * MIX_MAX_VOLUME);
 }
 
+/// ALSA would tell the terminal of every place where it looked for a sound card that is not there.
+void ignoreAlsa(const char* /*file*/, int /*line*/, const char* /*function*/, int /*error*/,
+                const char* /*format*/, ...) {}
+
 bool openDevice() {
+    snd_lib_error_set_handler(ignoreAlsa);
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0)
         return false;
     // In the sounds' own format, so that none is resampled; SDL converts the mix if the device needs it.

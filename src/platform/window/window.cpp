@@ -14,6 +14,11 @@ namespace {
 constexpr int smallestWidth = 320;
 constexpr int smallestHeight = 180;
 
+bool isSet(const char* variable) {
+    const char* value = std::getenv(variable);
+    return value && *value;
+}
+
 [[noreturn]] void giveUp(const std::string& reason) {
     const std::string message = "cannot open a window: " + reason;
     SDL_Quit();
@@ -28,12 +33,18 @@ void startVideo() {
     SDL_SetHint(SDL_HINT_VIDEO_MINIMIZE_ON_FOCUS_LOSS, "0");
     // A drag that leaves the window is cancelled, not followed.
     SDL_SetHint(SDL_HINT_MOUSE_AUTO_CAPTURE, "0");
+    // Without a runtime directory Wayland is reached only by an absolute path, and its library would say so
+    // on a line of its own.
+    const char* wayland = std::getenv("WAYLAND_DISPLAY");
+    const bool chosen = isSet("SDL_VIDEODRIVER");
+    if (!chosen && !isSet("XDG_RUNTIME_DIR") && !(wayland && *wayland == '/'))
+        SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11,kmsdrm");
     if (SDL_Init(SDL_INIT_VIDEO) != 0)
-        giveUp(SDL_GetError());
+        giveUp(chosen ? SDL_GetError() : "there is no display");
 
     // Without a display SDL falls back on drivers that show nothing.
     const std::string_view driver = SDL_GetCurrentVideoDriver();
-    if ((driver == "offscreen" || driver == "dummy") && !std::getenv("SDL_VIDEODRIVER"))
+    if ((driver == "offscreen" || driver == "dummy") && !chosen)
         giveUp("there is no display");
     // X11 takes the pixels through shared memory. OpenGL would only add a copy, and without a GPU a slow one.
     if (driver == "x11")
