@@ -2,7 +2,7 @@
 
 namespace qm {
 
-void openHintPanel(LevelContext& context, const Clip& screen, std::string_view name) {
+void openHintPanel(LevelContext& context, const Clip& screen, std::string_view name, HintHeading heading) {
     const Clip holder = screen["hintUI"];
     holder.find("mcHintContainer").remove();
     const Clip panel = context.add(holder, "Hintpanel", "mcHintContainer");
@@ -17,6 +17,8 @@ void openHintPanel(LevelContext& context, const Clip& screen, std::string_view n
     else
         panel.gotoAndStop("words");
 
+    panel["hintHeading"].setVisible(heading == HintHeading::hint);
+    panel["rulesHeading"].setVisible(heading == HintHeading::rules);
     if (panel.label() != "picture")
         panel["txt"].setText(context.text(key));
     panel["but"].on(Pointer::press, [&context, panel] {

@@ -4,8 +4,12 @@
 
 namespace qm {
 
+/// What the panel's heading calls it: a hint that was asked for, or the rules of a puzzle.
+enum class HintHeading { hint, rules };
+
 /// Opens the panel with the hint `name`: the picture with that label in the level's class `hints`, the
 /// text `hint_NAME`, or both. It stays, through changes of view, until its button is pressed.
-void openHintPanel(LevelContext& context, const Clip& screen, std::string_view name);
+void openHintPanel(LevelContext& context, const Clip& screen, std::string_view name,
+                   HintHeading heading = HintHeading::hint);
 
 } // namespace qm
