@@ -1,3 +1,4 @@
+#include "../network/loopback.hpp"
 #include "drive/route.hpp"
 #include "online_test.hpp"
 
@@ -89,6 +90,25 @@ TEST_F(OnlineTest, WithoutANetworkNothingIsSavedAndTheCheckFailsAtOnce) {
     play(toTitle + signInAsRobin + "tap setting_mc\n press LoadcloudSave\n release\n tap RT_POP.btnClose\n" +
          "tap settingPanels.close_btn\n" + leaveALevel + "wait 5000");
     EXPECT_TRUE(cloud.listSnapshots("Robin").empty());
+}
+
+TEST_F(OnlineTest, AnEmptyListWhileTheNetworkSeemsLostUploadsNothingAndHoldsUpNoLaterSave) {
+    Loopback server;
+    server.redirect("probe", "/switch");
+    setup.options.addresses.probe = server.address("/site/probe");
+    play(toTitle + signInAsRobin + "enter 1\n back");
+    server.up = false;
+    play("wait 61000");
+    // Just after the game has found the network missing, the cloud's probe finds it back.
+    for (const int probes = server.requestsFor("probe"); server.requestsFor("probe") == probes;)
+        play("wait 10");
+    play("wait 500"); // for the answer to come by way of the redirect
+    server.up = true;
+    play("press exit_btn\n release\n wait 1000");
+    EXPECT_TRUE(cloud.listSnapshots("Robin").empty());
+
+    play(leaveALevel);
+    EXPECT_EQ(snapshot().progress, levelsHere);
 }
 
 } // namespace

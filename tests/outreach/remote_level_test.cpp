@@ -40,6 +40,8 @@ TEST_F(RemoteLevel, OneThatTheToolHasSignedIsResumedAndPlayedToItsEnd) {
     EXPECT_EQ(Process({tool, "keys", secret}).finish().status, 1) << "a key is never overwritten";
     Process({tool, "level", "13", FIXTURES "/QM_13.qmp", FIXTURES "/level13.so", secret, folder.path()})
         .finish();
+    EXPECT_EQ(fs::status(folder.path() / "QM_13.qmp").permissions() & fs::perms::others_read,
+              fs::perms::others_read);
     server.serve("QM_13.qmp", DirectoryFiles(folder.path()).read("QM_13.qmp").value());
 
     play("enter 13\n tap mc1\n background\n kill\n enter 13\n holds 1\n drag 1 mc2\n finish");

@@ -36,6 +36,8 @@ void signLevel(const qm::SignedPackage& level, const std::string& secretKey, con
     qm::Package::read(level.archive); // what the game would refuse is not signed
     const std::string name = "QM_" + std::to_string(level.number) + std::string(qm::Package::extension);
     qm::DirectoryFiles(folder).replace(name, qm::sign(level, secretKey));
+    // It is published: a web server that runs as another user must be able to read it.
+    fs::permissions(folder / name, fs::perms::others_read | fs::perms::group_read, fs::perm_options::add);
 }
 
 } // namespace
