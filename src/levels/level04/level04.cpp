@@ -125,7 +125,7 @@ const View oldLock{
         hiddenOnce(ipuzzle3 >= 2, "zmc9"),
         shownWhile(at("mc9", "a2") && puzzle9 < 2, "zoom9"), hiddenOnce(puzzle9 >= 2, "mc9.pt"),
     },
-    .messages = {{"zmc9", always, "out_of_reach"}},
+    .messages = {{"zmc9", always, "ring_below"}},
     .wayOut = "main1",
 };
 
