@@ -48,7 +48,7 @@ TEST_F(Level04, TheDialTakesFourDigitsAndAWrongCodeClearsItSilently) {
 TEST_F(Level04, TheCrateAndTheSunkenRingSayWhatIsWrong) {
     playUpTo("puzzle6 1");
     play("view main3\n tap zmc9");
-    EXPECT_EQ(text("Mtxt.txt"), "I cannot reach it.");
+    EXPECT_EQ(text("Mtxt.txt"), "The ring lies far below. The crane needs a hook on a line.");
     play("view main2\n tap zoom7");
     EXPECT_EQ(text("Mtxt.txt"), "I need something for this.");
 }
