@@ -3,6 +3,7 @@
 #include "level/rules/level_definition.hpp"
 
 #include <algorithm>
+#include <utility>
 
 namespace qm {
 namespace {
@@ -41,7 +42,11 @@ ItemStrip::ItemStrip(const LevelContext& context, const Clip& screen, const Inve
     Invbox_.setGlow(myBlur);
     hideCaption();
     hidePreview();
+    // The level is still being built and cannot answer what its items look like; the first view shows them
+    // again as they are.
+    const auto picture = std::exchange(listeners_.picture, nullptr);
     show();
+    listeners_.picture = picture;
 }
 
 void ItemStrip::show() {
