@@ -132,5 +132,18 @@ TEST_F(Workshop, AnInnerViewIsNeverResumedAndKeepsItsItemUntilClosed) {
     EXPECT_THAT(strip(), ElementsAre(pouch));
 }
 
+TEST_F(Workshop, AnItemThatHasChangedShowsItsOtherPictureButIsSavedAsItself) {
+    level.items[note - 1].changed = noteRead >= 1;
+    level.items[note - 1].changedPicture = 9;
+    resumeIn("zoom2", {}, {note, pouch});
+    EXPECT_THAT(strip(), ElementsAre(note, pouch));
+    tap("i1");
+    EXPECT_EQ(root->label(), "iner1");
+    EXPECT_THAT(strip(), ElementsAre(9, pouch));
+    EXPECT_EQ(root->record()["invFrameHint"], Value(List::of({note, pouch})));
+    interrupt();
+    EXPECT_THAT(strip(), ElementsAre(9, pouch));
+}
+
 } // namespace
 } // namespace qm::workshop

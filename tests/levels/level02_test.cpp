@@ -27,7 +27,7 @@ TEST_F(Level02, TheSafeWantsItsClueAndItsCodeAndTheLedgerItsOwnSeal) {
     raiseTheShutter();
     play("view zoom2\n lock safe 3 6 5\n expect puzzle5 0");
     EXPECT_EQ(text("Mtxt.txt"), "That is not the right code.");
-    play("lock safe 5 3 6\n tap safe\n expect puzzle5 1");
+    play("lock safe 5 3 6\n tap safe.ledger\n expect puzzle5 1");
     EXPECT_EQ(text("Mtxt.txt"), "It is locked.");
 
     play("view zoom3\n tap skipbtn\n tap btn1\n tap key\n view zoom2\n drag 4 safe\n wait 3000");

@@ -16,6 +16,9 @@ struct Item {
     /// Once this holds the item leaves the strip, though not before its own inner view has been closed.
     Condition usedUp = never;
     bool heldAtStart = false;
+    /// Once this holds the strip shows the item at this other frame of `items`: a box that has been opened.
+    Condition changed = never;
+    int changedPicture = 0;
 };
 
 /// A message for a tap on a clip or on any of its children. A hot spot's shows over the view that it opens.

@@ -9,7 +9,13 @@ HeldItems::HeldItems(Play& play, const Record& record)
       strip_(play.context, play.screen, inventory_,
              {.pressed = [this](int item) { downFun(item); },
               .scrolled = [&play] { play.marks.stripScrolled(); },
-              .arrowReleased = [&play] { play.marks.arrowReleased(); }}),
+              .arrowReleased = [&play] { play.marks.arrowReleased(); },
+              .picture =
+                  [&play](int item) {
+                      const Item* held = play.definition.findItem(item);
+                      return held && held->changedPicture != 0 && held->changed(play) ? held->changedPicture
+                                                                                      : item;
+                  }}),
       carrier_(play.context, play.screen, play.gate, [this](int item, const Rect& at) { drop(item, at); }) {
     play.gameMc().on(Pointer::release, [this] {
         strip_.hideCaption();

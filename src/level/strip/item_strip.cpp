@@ -3,6 +3,7 @@
 #include "level/rules/level_definition.hpp"
 
 #include <algorithm>
+#include <utility>
 
 namespace qm {
 namespace {
@@ -17,10 +18,10 @@ constexpr Glow myBlur{.rgb = 0xffffff, .alpha = 1, .blur = 2};
 
 } // namespace
 
-void showItem(const LevelContext& context, const Clip& holder, int item) {
+void showItem(const LevelContext& context, const Clip& holder, int picture) {
     holder.removeAdded();
-    if (item != 0)
-        context.add(holder, "items").gotoAndStop(item);
+    if (picture != 0)
+        context.add(holder, "items").gotoAndStop(picture);
 }
 
 ItemStrip::ItemStrip(const LevelContext& context, const Clip& screen, const Inventory& inventory,
@@ -41,7 +42,11 @@ ItemStrip::ItemStrip(const LevelContext& context, const Clip& screen, const Inve
     Invbox_.setGlow(myBlur);
     hideCaption();
     hidePreview();
+    // The level is still being built and cannot answer what its items look like; the first view shows them
+    // again as they are.
+    const auto picture = std::exchange(listeners_.picture, nullptr);
     show();
+    listeners_.picture = picture;
 }
 
 void ItemStrip::show() {
@@ -60,8 +65,11 @@ void ItemStrip::fill(int firstSlot) {
         const int item = index >= 0 && index < std::ssize(items) ? items[index] : 0;
         const int frame = item != 0 ? item : LastFNo;
         const Clip well = slot(number);
-        if (well.frame() != frame || well["icon"].children().empty())
-            showItem(context_, well["icon"], item);
+        const int picture = pictureOf(item);
+        const std::vector<Clip> icon = well["icon"].children();
+        if (well.frame() != frame || icon.empty() != (picture == 0) ||
+            (!icon.empty() && icon.front().frame() != picture))
+            showItem(context_, well["icon"], picture);
         well.gotoAndStop(frame);
         well.setInput(item != 0 ? Input::selfOnly : Input::off);
     }
@@ -77,7 +85,7 @@ void ItemStrip::describe(int item) const {
     invUI_["txtObject"].setText(context_.text("item_" + std::string(name)));
     invUI_.moveTo({well.x, well.centre().y});
     invUI_.show();
-    showItem(context_, Invbox_["icon"], item);
+    showItem(context_, Invbox_["icon"], pictureOf(item));
     Invbox_.show();
 }
 

@@ -15,6 +15,8 @@ public:
         std::function<void(int item)> pressed;
         std::function<void()> scrolled; ///< after each step
         std::function<void()> arrowReleased;
+        /// The frame of `items` that shows the item as it is now.
+        std::function<int(int item)> picture;
     };
 
     ItemStrip(const LevelContext& context, const Clip& screen, const Inventory& inventory,
@@ -43,6 +45,9 @@ private:
     void fill(int firstSlot);
     void wireArrow(const Clip& arrow, double step);
     void scrollBy(double step);
+    int pictureOf(int item) const {
+        return item != 0 && listeners_.picture ? listeners_.picture(item) : item;
+    }
 
     const LevelContext& context_;
     const Inventory& inventory_;
@@ -57,7 +62,7 @@ private:
     Timer scrolling_;
 };
 
-/// Makes `holder` show the item's picture and nothing else; with item 0, nothing.
-void showItem(const LevelContext& context, const Clip& holder, int item);
+/// Makes `holder` show that frame of `items` and nothing else; with 0, nothing.
+void showItem(const LevelContext& context, const Clip& holder, int picture);
 
 } // namespace qm

@@ -8,6 +8,7 @@ namespace qm {
 namespace {
 
 enum ItemId { firstRod = 1, secondRod, cageKey, woodenBox, knife, doorKey };
+enum Picture { openBoxPicture = 7 }; // frames of `items` that are no item of their own
 
 constexpr Counter puzzle1{"puzzle1"};   // 1 first rod taken
 constexpr Counter puzzle2{"puzzle2"};   // 1 first rod used, 2 second rod taken
@@ -159,7 +160,8 @@ LevelDefinition GameMc_1() {
             {firstRod, "rod"},
             {secondRod, "rod"},
             {cageKey, "key"},
-            {woodenBox, "wooden_box", "iner1", ipuzzle1 >= 2},
+            {.id = woodenBox, .name = "wooden_box", .innerView = "iner1", .usedUp = ipuzzle1 >= 2,
+             .changed = ipuzzle1 >= 1, .changedPicture = openBoxPicture},
             {knife, "knife"},
             {doorKey, "key"},
         },

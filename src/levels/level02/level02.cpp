@@ -99,7 +99,7 @@ const View safeView{
     .objects = {safe},
     .looks = {shownWhile(at("safe", "a3"), "otherSeals")},
     .messages = {
-        {"safe", at("safe", "a2"), "locked"},
+        {"safe.ledger", at("safe", "a2"), "locked"},
         {"otherSeals", always, "find_seal"},
     },
     .hints = {
