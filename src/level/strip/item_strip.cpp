@@ -72,6 +72,7 @@ void ItemStrip::fill(int firstSlot) {
             showItem(context_, well["icon"], picture);
         well.gotoAndStop(frame);
         well.setInput(item != 0 ? Input::selfOnly : Input::off);
+        well["opens"].setVisible(item != 0 && !context_.definition.findItem(item)->innerView.empty());
     }
 }
 
