@@ -38,6 +38,11 @@ TEST_F(Workshop, ALockWantsItsCodeAndItsClue) {
         tap(target);
     EXPECT_EQ(clip("chest").label(), "a3");
     EXPECT_THAT(strip(), IsEmpty()) << "the note is used up";
+
+    tap("downbtn");
+    tap("zoom1");
+    EXPECT_EQ(clip("chest.a1").frame(), 3) << "an opened lock shows its code";
+    EXPECT_EQ(clip("chest.lock1").frame(), CodeLock::openFrame);
 }
 
 TEST_F(Workshop, EachOfferGivesItsOwnItemAndTheSceneCopyFollows) {

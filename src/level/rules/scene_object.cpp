@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <limits>
+#include <string>
 
 namespace qm {
 namespace {
@@ -45,8 +46,14 @@ void SceneObject::showDeeds(const Level& level, const Clip& clip) const {
     for (const ObjectRule& rule : rules) {
         if (const auto* offer = std::get_if<OfferItem>(&rule.what); offer && level.isDone(offer->step))
             (offer->part.empty() ? clip : clip.find(offer->part)).hide();
-        if (const auto* lock = std::get_if<CodeLock>(&rule.what))
-            clip.find("lock1").gotoAndStop(level.isDone(lock->step) ? CodeLock::openFrame : 1);
+        if (const auto* lock = std::get_if<CodeLock>(&rule.what)) {
+            const bool open = level.isDone(lock->step);
+            clip.find("lock1").gotoAndStop(open ? CodeLock::openFrame : 1);
+            // An opened lock goes on showing the code that opened it.
+            for (std::size_t wheel = 0; open && wheel < lock->answer.size(); ++wheel)
+                if (const Clip display = clip.find("a" + std::to_string(wheel + 1)))
+                    display.gotoAndStop(lock->answer[wheel]);
+        }
     }
 }
 
