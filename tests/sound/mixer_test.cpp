@@ -36,7 +36,8 @@ protected:
         std::ifstream file(output, std::ios::binary);
         const std::string bytes{std::istreambuf_iterator<char>(file), {}};
         std::vector<std::int16_t> samples(bytes.size() / sizeof(std::int16_t));
-        std::memcpy(samples.data(), bytes.data(), samples.size() * sizeof(std::int16_t));
+        if (!samples.empty()) // nothing may have been written yet, and memcpy takes no null pointer
+            std::memcpy(samples.data(), bytes.data(), samples.size() * sizeof(std::int16_t));
         return samples;
     }
 
