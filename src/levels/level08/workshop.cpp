@@ -158,6 +158,7 @@ const View controlView{
     .back = "main1",
     .spot = controlSpot,
     .objects = {control},
+    .looks = {copyOf(fuseBox)}, // its corner shows above the control
     .messages = {{"mc6.lock", puzzle6 < 1, "no_power"}},
     .hints = toTheBattery + HintTable{
         seeRegatta,
