@@ -29,6 +29,18 @@ const SceneObject snugDoor{"mc6", {
     {"a3", once({puzzle30, 1}, goTo("main2"))},
 }};
 
+/// The stone balances the fish on the scales, which tip once it is off them.
+const Condition stoneTaken = puzzle1 >= 1;
+
+/// Where the stone is taken, the scales tip before the player's eyes.
+Look tipScales() {
+    return {[](Level& level) {
+        const Clip scales = level.gameMc()["scales"];
+        if (stoneTaken(level) && scales.frame() == 1)
+            scales.play();
+    }};
+}
+
 const HintRule takeStone{puzzle1 < 1, glowOnSpot(1)};
 const HintTable toTheHandle{
     takeStone,
@@ -49,7 +61,8 @@ View scene() {
     return {
         .label = "main1",
         .looks = {
-            hiddenOnce(puzzle1 >= 1, "mc1"), hiddenOnce(puzzle1 >= 1, "zoom1"),
+            hiddenOnce(stoneTaken, "mc1"),   hiddenOnce(stoneTaken, "zoom1"),
+            frameOnce(stoneTaken, "scales", "a2"),
             copyOf(chest),                   hiddenOnce(finished(chest), "zoom2"),
             hiddenOnce(puzzle3 >= 1, "mc3"), hiddenOnce(puzzle3 >= 1, "zoom3"),
             copyOf(fishingHole),             hiddenOnce(finished(fishingHole), "zoom4"),
@@ -66,6 +79,12 @@ View scene() {
             {otherwise, scanSpots()},
         },
     };
+}
+
+View scalesView() {
+    View view = findingPlace("zoom1", "main1", 1, "mc1", {puzzle1, 1}, stone);
+    view.looks = {tipScales()};
+    return view;
 }
 
 View chestView() {
@@ -158,7 +177,7 @@ View doorView() {
 std::vector<View> tackleRoomViews() {
     return {
         scene(),
-        findingPlace("zoom1", "main1", 1, "mc1", {puzzle1, 1}, stone),
+        scalesView(),
         chestView(),
         pathView(),
         container("iner1", "imc1", "imc1.mc", ipuzzle1, "keyhit", handle),
