@@ -76,6 +76,7 @@ void RasterCache::prepare(const std::vector<Picture>& pictures) {
     const Lock lock(mutex_);
     ahead_.clear();
     std::unordered_set<std::size_t> seen;
+    std::vector<std::size_t> kept;
     std::size_t total = 0;
     for (const Picture& picture : pictures) {
         const std::size_t key = picture.key();
@@ -85,9 +86,14 @@ void RasterCache::prepare(const std::vector<Picture>& pictures) {
         total += folded ? folded->bytes() : picture.bytes() / usualFolding;
         if (total > folded_.budget)
             break;
-        if (!folded)
+        if (folded)
+            kept.push_back(key);
+        else
             ahead_.push_back(picture);
     }
+    // Used again from the last to the first, so that the first wished for is the last to be dropped.
+    for (auto key = kept.rbegin(); key != kept.rend(); ++key)
+        folded_.find(*key);
     changed_.notify_all();
 }
 
