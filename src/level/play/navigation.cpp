@@ -174,6 +174,8 @@ void Navigation::prepareNeighbours() const {
     play_.context.prepare("StoryPage");
     for (const Story& story : {midtext, endtext})
         play_.context.prepare(story.name);
+    for (const Story& story : level.stories)
+        play_.context.prepare(story.name);
     prepareLevelEnd(play_.context);
     for (const View& other : level.views)
         gameMc.prepare(other.label);
