@@ -33,6 +33,8 @@ public:
     virtual bool isCompleted(int level) const = 0;
     /// Records a completion and has it on disk on return; only then does the level clear its record.
     virtual void shared_object(const LevelResult& result) = 0;
+    /// Has the pictures of what the shell shows over the level-complete screen got ready.
+    virtual void prepareLevelEnd(int level) = 0;
 
     /// Leaves the level for the map.
     virtual void GotoLevels() = 0;

@@ -45,6 +45,7 @@ private:
     void storeData1(const Record& record) override { store_.storeData1(record); }
     bool isCompleted(int level) const override { return store_.settings.isCompleted(level); }
     void shared_object(const LevelResult& result) override;
+    void prepareLevelEnd(int level) override { outreach_.prepareLevelEnd(level); }
     void GotoLevels() override { level_.MainMenu(); }
     void gotoNextLevel() override;
     void exitFun() override { exitPanel_.open(); }

@@ -33,6 +33,11 @@ void Outreach::levelCompleted(const LevelResult& result) {
     analytics_.logLevelEndEvent(result.level);
 }
 
+void Outreach::prepareLevelEnd(int level) const {
+    if (isRatingDue(level, shell_.settings[key::Rate_Now]))
+        shell_.timeline["RatePanel"].prepare(1);
+}
+
 void Outreach::followStartUp() {
     Timeline& timeline = shell_.timeline;
     timeline.onEnter(Screen::declaration, [this] { start(); });

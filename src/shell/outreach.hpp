@@ -20,6 +20,7 @@ public:
              const TitleScreen& title);
 
     void levelCompleted(const LevelResult& result);
+    void prepareLevelEnd(int level) const;
 
 private:
     void start();

@@ -1,4 +1,5 @@
 #include "art_fixture.hpp"
+#include "platform/display/stage_state.hpp"
 #include "platform/time/timers.hpp"
 
 namespace qm {
@@ -90,6 +91,18 @@ TEST_F(Timeline, TheStageSleepsWhenNothingSeenIsMoving) {
     Timers timers(stage);
     timers.after(5s, [] {});
     EXPECT_EQ(stage.nextWake(), 5200ms);
+}
+
+TEST_F(Timeline, WishesKeepTheirFirstOrderWithoutRepeats) {
+    const Clip clip = show(R"(<g clip:name="views" clip:frames="300"/>)")["views"];
+    for (int round = 0; round < 2; ++round)
+        for (int frame = 1; frame <= 300; ++frame)
+            clip.prepare(frame);
+
+    const auto& wishes = stage.state().wishes;
+    ASSERT_EQ(wishes.size(), 300U);
+    EXPECT_EQ(wishes.front().frame, 1) << "the nearest, asked for first, is kept";
+    EXPECT_EQ(wishes.back().frame, 300);
 }
 
 TEST_F(Timeline, TimersRunInOrderAndEndWithTheirOwner) {

@@ -46,6 +46,7 @@ struct FakeShell final : LevelShell, LevelHelp, Audio {
         calls.emplace_back("complete");
         result = ended;
     }
+    void prepareLevelEnd(int) override {}
     void GotoLevels() override {}
     void gotoNextLevel() override {}
     void exitFun() override {}

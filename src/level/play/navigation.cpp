@@ -2,6 +2,7 @@
 
 #include "level/play/play.hpp"
 #include "level/saved_keys.hpp"
+#include "level/screens/level_end.hpp"
 #include "platform/display/stage.hpp"
 
 namespace qm {
@@ -170,8 +171,12 @@ void Navigation::prepareNeighbours() const {
             gameMc.prepare(inner);
 
     // A level's own code can lead anywhere, so the rest follows as far as the cache holds it.
+    play_.context.prepare("StoryPage");
     for (const Story& story : {midtext, endtext})
         play_.context.prepare(story.name);
+    for (const Story& story : level.stories)
+        play_.context.prepare(story.name);
+    prepareLevelEnd(play_.context);
     for (const View& other : level.views)
         gameMc.prepare(other.label);
 }

@@ -100,6 +100,8 @@ struct LevelDefinition {
     int number = 0;
     std::vector<Item> items;
     std::vector<View> views;
+    /// The stories that its views tell besides those that every level has, so that their pages are ready.
+    std::vector<Story> stories;
     Milestones milestones;
     /// The seconds up to which three, two and one star are won.
     std::array<int, 3> starLimits{300, 600, 900};

@@ -22,6 +22,7 @@ void prepareLevelEnd(const LevelContext& context) {
     context.gameMc.prepare("cong");
     context.prepare("fgameCong", shownFrame);
     context.prepare("Mission_mc");
+    context.objCommon.rootAccess.prepareLevelEnd(context.walkNO);
 }
 
 LevelResult openLevelEnd(LevelContext& context, int seconds, std::function<void()> playAgain) {

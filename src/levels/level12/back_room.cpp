@@ -9,8 +9,6 @@
 namespace qm::level12 {
 namespace {
 
-constexpr Story starttext2{"starttext2", {"puzzlesolved4"}};
-
 // clang-format off
 
 const SceneObject cupboard{"mc8", {

@@ -45,6 +45,7 @@ LevelDefinition GameMc_12() {
             {bag, "bag"},
         },
         .views = allViews(),
+        .stories = {starttext2},
         .milestones = {
             .each = {puzzle1 >= 1, puzzle2 >= 3, puzzle3 >= 2, puzzle4 >= 5 && ipuzzle4 >= 1,
                      puzzle5 >= 2, puzzle6 >= 3, puzzle7 >= 2, puzzle8 >= 2,

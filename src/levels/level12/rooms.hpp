@@ -4,6 +4,9 @@
 
 namespace qm::level12 {
 
+/// Told on the first entry of the back room.
+inline constexpr Story starttext2{"starttext2", {"puzzlesolved4"}};
+
 /// Each room gives its scene, its close-ups and puzzles, and the inner view of the paper found in it.
 std::vector<View> foyerViews();
 std::vector<View> hallViews();

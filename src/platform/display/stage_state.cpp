@@ -6,12 +6,14 @@
 namespace qm {
 namespace {
 
-/// Where nobody collects faults or wishes, only the latest are kept.
+/// Where nobody collects faults or wishes, only the latest are kept. A view wishes for every view of its
+/// level at once, nearest first, so wishes have room for a level's worth.
 constexpr std::size_t backlog = 64;
+constexpr std::size_t wishBacklog = 1024;
 
 template <typename Entry>
-void appendBounded(std::vector<Entry>& entries, Entry entry) {
-    if (entries.size() == backlog)
+void appendBounded(std::vector<Entry>& entries, Entry entry, std::size_t most = backlog) {
+    if (entries.size() == most)
         entries.erase(entries.begin());
     entries.push_back(std::move(entry));
 }
@@ -44,7 +46,13 @@ void StageState::fault(std::string what) {
 }
 
 void StageState::noteWish(Wish wish) {
-    appendBounded(wishes, std::move(wish));
+    // A wish repeated keeps the place of the first, which was the more urgent.
+    const auto same = [&](const Wish& other) {
+        return other.frame == wish.frame && other.newChild.definition == wish.newChild.definition &&
+               other.clip == wish.clip;
+    };
+    if (std::ranges::none_of(wishes, same))
+        appendBounded(wishes, std::move(wish), wishBacklog);
 }
 
 void StageState::notePlaying(Node& node) {

@@ -9,17 +9,19 @@ namespace {
 
 constexpr unsigned mostWorkers = 3;
 
-// The budgets, in screens. What is on screen does not count.
+// The budgets, in screens. What is on screen does not count. The folded budget holds every view of the
+// largest levels, so that a view reached by a level's own code is ready too.
 constexpr std::size_t readyScreens = 1;
-constexpr std::size_t foldedScreens = 4;
+constexpr std::size_t foldedScreens = 6;
 constexpr std::size_t usualFolding = 7;
 
 /// Rasterising takes and frees megabytes at a time. Left alone, the allocator would hoard them for each
-/// thread apart, or else fetch them from the system every time, which is slower than the drawing.
+/// thread apart. Blocks of a quarter of a megabyte and more come from the system and go back to it: kept in
+/// the heap, rasters of every size left holes in it that held close to half of its memory.
 void shareOneHeapBetweenThreads() {
 #ifdef __GLIBC__
     mallopt(M_ARENA_MAX, 1);
-    mallopt(M_MMAP_THRESHOLD, 30 << 20);
+    mallopt(M_MMAP_THRESHOLD, 256 << 10);
     mallopt(M_TRIM_THRESHOLD, 256 << 20);
 #endif
 }
@@ -76,6 +78,7 @@ void RasterCache::prepare(const std::vector<Picture>& pictures) {
     const Lock lock(mutex_);
     ahead_.clear();
     std::unordered_set<std::size_t> seen;
+    std::vector<std::size_t> kept;
     std::size_t total = 0;
     for (const Picture& picture : pictures) {
         const std::size_t key = picture.key();
@@ -85,9 +88,14 @@ void RasterCache::prepare(const std::vector<Picture>& pictures) {
         total += folded ? folded->bytes() : picture.bytes() / usualFolding;
         if (total > folded_.budget)
             break;
-        if (!folded)
+        if (folded)
+            kept.push_back(key);
+        else
             ahead_.push_back(picture);
     }
+    // Used again from the last to the first, so that the first wished for is the last to be dropped.
+    for (auto key = kept.rbegin(); key != kept.rend(); ++key)
+        folded_.find(*key);
     changed_.notify_all();
 }
 
