@@ -42,7 +42,8 @@ LevelDefinition GameMc_10() {
             {punchCard, "paper", "iner5", puzzle13 >= 5},
             {disk, "disk"},
             {staffCard, "paper"},
-            {upperHalf, "paper", "iner3", puzzle6 >= 1},
+            {.id = upperHalf, .name = "paper", .innerView = "iner3", .usedUp = puzzle6 >= 1,
+             .changed = ipuzzle3 >= 1, .changedPicture = joinedPlanPicture},
         },
         .views = views(),
         .milestones = {

@@ -5,6 +5,7 @@
 namespace qm::level10 {
 
 enum ItemId { receipt = 1, key, file, lowerHalf, chart, handle, fuse, punchCard, disk, staffCard, upperHalf };
+enum Picture { joinedPlanPicture = 12 }; // a frame of `items` that is no item of its own
 
 enum Spot {
     typewriterSpot = 1,
