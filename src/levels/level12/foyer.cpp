@@ -42,6 +42,11 @@ const SceneObject changer{"mc4", {
 
 const SceneObject swingDoors{"door1", {{"a1", AwaitTap{{ipuzzle3, 1}}}}};
 
+// The fortune owl seen through the doors sleeps until its fuse is in, as it does in the hall.
+Look owlAsleep() {
+    return shownWhile(puzzle6 < 1, "door1.lids");
+}
+
 const View foyer{
     .label = "main1",
     .objects = {swingDoors},
@@ -54,6 +59,7 @@ const View foyer{
         hiddenOnce(finished(changer), "zoom4"),
         shownWhile(puzzle4 == 2, "zoom41"),
         shownWhile(at("door1", "a2"), "main2"),
+        owlAsleep(),
     },
     .onEnter = {onlyIf(puzzle4 == 3, say("needs_cash")), tell(starttext)},
     .hints = {
@@ -93,7 +99,7 @@ const View keyBoxView{
     .back = "main1",
     .spot = keyBoxSpot,
     .objects = {keyBox},
-    .looks = {copyOf(swingDoors)},
+    .looks = {copyOf(swingDoors), owlAsleep()},
     .onEnter = {onlyIf(notepadUnread(), say("find_clue"))},
     .hints = {
         {puzzle2 < 1, freeMark("mc2")},
@@ -109,7 +115,7 @@ const View changerView{
     .back = "main1",
     .spot = changerSpot,
     .objects = {changer},
-    .looks = {copyOf(swingDoors), shownWhile(at("mc4", "a3"), "zoom41")},
+    .looks = {copyOf(swingDoors), owlAsleep(), shownWhile(at("mc4", "a3"), "zoom41")},
     .onEnter = {onlyIf(puzzle4 < 1, say("missing"))},
     .hints = {
         {puzzle4 < 1, firstOf(toTheKey() + HintTable{
