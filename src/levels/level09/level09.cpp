@@ -9,6 +9,8 @@ using namespace level09;
 
 namespace {
 
+enum Picture { openTubePicture = 13 }; // a frame of `items` that is no item of its own
+
 std::vector<View> allViews() {
     std::vector<View> views{{.label = "zoom45", .back = "main1", .recorded = false}};
     for (const std::vector<View>& group : {porchViews(), livingRoomViews(), itemViews()})
@@ -39,7 +41,8 @@ LevelDefinition GameMc_9() {
             {doorKey, "key"},
             {umbrella, "umbrella", "iner3", ipuzzle3 >= 2},
             {sampler, "clue_paper", "iner4", puzzle8 >= 2},
-            {tube, "tube", "iner6", ipuzzle6 >= 3},
+            {.id = tube, .name = "tube", .innerView = "iner6", .usedUp = ipuzzle6 >= 3,
+             .changed = ipuzzle6 >= 2, .changedPicture = openTubePicture},
             {diary, "diary", "iner5", ipuzzle6 >= 2},
             {phone, "phone", "iner8", ipuzzle8 >= 1},
             {leftHalf, "clue_paper", "iner2", puzzle4 >= 2},

@@ -55,7 +55,7 @@ const View livingRoom{
         copyOf(bureau), hiddenOnce(finished(bureau), "zoom10"),
     },
     .messages = {
-        {"zoom8", ipuzzle4 < 1, "find_clue"},
+        {"zoom8", ipuzzle4 < 1, "portrait_code"},
         {"zoom9", puzzle9 < 2, "railway_rule"},
     },
     .onEnter = {onlyIf(puzzle20 >= 1, tell(endtext))},

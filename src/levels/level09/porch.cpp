@@ -94,6 +94,7 @@ const View mailboxView{
 const View cabinetView{
     .label = "zoom4", .back = "main1", .spot = 4,
     .objects = {lightCabinet},
+    .looks = {frameOnce(ipuzzle2 >= 1, "mc4.plan", 2)},
     .hints = {
         {puzzle3 < 3, glowOnSpot(3)},
         {puzzle4 < 1, useItem(cabinetKey)},
