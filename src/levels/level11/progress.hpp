@@ -30,6 +30,15 @@ enum ItemId {
     roundBattery,
 };
 
+/// Frames of `items` that are no item of their own: how some items look once used.
+enum Picture {
+    emptyWalletPicture = 24,
+    openBagPicture,
+    emptyBottlePicture,
+    usedShortStickPicture,
+    usedLongStickPicture
+};
+
 /// The numbers of the hot spots, in the order in which hints look for unfinished ones.
 enum Spot {
     stoneSpot = 1,
