@@ -15,7 +15,7 @@ constexpr unsigned mostWorkers = 3;
 constexpr std::size_t readyScreens = 1;
 constexpr std::size_t foldedScreens = 6;
 constexpr std::size_t usualFolding = 7;
-constexpr std::size_t textShareOfReady = 2; ///< half of the ready budget at most
+constexpr std::size_t textsAheadPerScreen = 4; ///< a quarter of a screen, on top of the ready budget
 
 /// Rasterising takes and frees megabytes at a time. Left alone, the allocator would hoard them for each
 /// thread apart. Blocks of a quarter of a megabyte and more come from the system and go back to it: kept in
@@ -45,7 +45,8 @@ RasterCache::~RasterCache() {
 
 void RasterCache::setScreenBytes(std::size_t bytes) {
     const Lock lock(mutex_);
-    ready_.budget = readyScreens * bytes;
+    textsAheadBudget_ = bytes / textsAheadPerScreen;
+    ready_.budget = readyScreens * bytes + textsAheadBudget_;
     folded_.budget = foldedScreens * bytes;
 }
 
@@ -91,7 +92,7 @@ void RasterCache::prepare(const std::vector<Picture>& pictures) {
         if (!picture.drawing) {
             // Texts are small, but they are kept ready or not at all.
             textBytes += picture.bytes();
-            if (textBytes <= ready_.budget / textShareOfReady && !ready_.find(key))
+            if (textBytes <= textsAheadBudget_ && !ready_.find(key))
                 textsAhead_.push_back(picture);
             continue;
         }

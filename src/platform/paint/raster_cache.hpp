@@ -48,6 +48,7 @@ private:
     std::deque<Picture> urgent_;
     std::deque<Picture> ahead_;
     std::deque<Picture> textsAhead_;
+    std::size_t textsAheadBudget_ = 0;
     std::unordered_set<std::size_t> underWay_;
     bool stopping_ = false;
     std::vector<std::jthread> workers_;
