@@ -168,6 +168,10 @@ Rect Renderer::paint(Stage& stage) {
     return painted;
 }
 
+void Renderer::useIdleTime(Duration atMost) {
+    parts_->cache.useIdleTime(atMost);
+}
+
 void Renderer::finishPreparing(Duration atMost) {
     parts_->cache.finishPreparing(atMost);
 }

@@ -32,6 +32,8 @@ public:
     /// Brings the picture up to date. Returns the box round the pixels that were painted: an empty one,
     /// at no cost, when nothing has changed.
     Rect paint(Stage& stage);
+    /// Does work ahead that only this thread can do, for about this long at most: for when it would sleep.
+    void useIdleTime(Duration atMost);
     /// Waits until the work ahead is done, but no longer than this in real time.
     void finishPreparing(Duration atMost = 1min);
 

@@ -17,6 +17,14 @@ constexpr double mostMagnification = 4;
 constexpr double mostScreens = 5;
 constexpr double longestSide = 16384;
 
+const Language& languageOf(const Definition& art, bool unkeyed, const Language& stageLanguage) {
+    const Language* fixed = art.text ? findLanguage(art.text->language) : nullptr;
+    if (fixed)
+        return *fixed;
+    // Figures and names keep their place when the game is played from right to left.
+    return unkeyed && stageLanguage.rightToLeft ? languages.front() : stageLanguage;
+}
+
 Matrix linearPart(const Matrix& m) {
     return {m.a, m.b, m.c, m.d, 0, 0};
 }
@@ -154,6 +162,7 @@ private:
 struct Forecast {
     std::shared_ptr<const PackageContent> package;
     Rect screen;
+    const Language& language;
     std::vector<Picture>& pictures;
 
     /// `frame` is that of the timeline that the children follow, where it is known. With `newOnly`,
@@ -162,6 +171,8 @@ struct Forecast {
         if (const Drawing* drawing = package->drawingOf(art); drawing && !newOnly)
             pictures.push_back(
                 withinLimits({.package = package, .drawing = drawing, .map = resting}, screen));
+        if (art.text && !newOnly)
+            addText(art, resting);
         for (const Definition& child : art.children)
             if (!frame || child.shownAt(*frame)) {
                 const bool inEveryFrame = newOnly && child.shown.empty();
@@ -169,6 +180,21 @@ struct Forecast {
                     add(child, resting * restingMap(child), child.hasTimeline() ? std::nullopt : frame,
                         inEveryFrame);
             }
+    }
+
+    /// Only words that the art holds as they are shown: the code fills in the rest, or sets its own.
+    void addText(const Definition& art, const Matrix& resting) const {
+        const TextStyle& style = *art.text;
+        std::string words =
+            style.key.empty() ? style.content : Package(package).text(style.key, language).value_or("");
+        if (words.empty() || words.find('{') != words.npos)
+            return;
+        pictures.push_back(withinLimits({.package = package,
+                                         .style = &style,
+                                         .words = std::move(words),
+                                         .language = &languageOf(art, style.key.empty(), language),
+                                         .map = resting},
+                                        screen));
     }
 };
 
@@ -185,25 +211,20 @@ std::vector<Picture> picturesFor(const std::vector<Wish>& wishes, const Rect& sc
         if (!node)
             continue;
         if (const Definition* art = wish.newChild.definition) {
-            Forecast{wish.newChild.package, screen, pictures}.add(
+            Forecast{wish.newChild.package, screen, *node->stage.language, pictures}.add(
                 *art, restingMapOnScreen(*node, screen) * restingMap(*art), wish.frame, false);
             continue;
         }
         const bool timed = node->definition.hasTimeline();
-        Forecast{node->package, screen, pictures}.add(node->definition, restingMapOnScreen(*node, screen),
-                                                      timed ? std::optional(wish.frame) : std::nullopt,
-                                                      timed && node->onScreen());
+        Forecast{node->package, screen, *node->stage.language, pictures}.add(
+            node->definition, restingMapOnScreen(*node, screen),
+            timed ? std::optional(wish.frame) : std::nullopt, timed && node->onScreen());
     }
     return pictures;
 }
 
 const Language& languageOf(const Node& field) {
-    const Language* fixed = field.definition.text ? findLanguage(field.definition.text->language) : nullptr;
-    if (fixed)
-        return *fixed;
-    // Figures and names keep their place when the game is played from right to left.
-    return field.textKey.empty() && field.stage.language->rightToLeft ? languages.front()
-                                                                      : *field.stage.language;
+    return languageOf(field.definition, field.textKey.empty(), *field.stage.language);
 }
 
 } // namespace qm

@@ -3,6 +3,7 @@
 #include <malloc.h>
 
 #include <algorithm>
+#include <chrono>
 
 namespace qm {
 namespace {
@@ -14,6 +15,7 @@ constexpr unsigned mostWorkers = 3;
 constexpr std::size_t readyScreens = 1;
 constexpr std::size_t foldedScreens = 6;
 constexpr std::size_t usualFolding = 7;
+constexpr std::size_t textsAheadPerScreen = 4; ///< a quarter of a screen, on top of the ready budget
 
 /// Rasterising takes and frees megabytes at a time. Left alone, the allocator would hoard them for each
 /// thread apart. Blocks of a quarter of a megabyte and more come from the system and go back to it: kept in
@@ -43,7 +45,8 @@ RasterCache::~RasterCache() {
 
 void RasterCache::setScreenBytes(std::size_t bytes) {
     const Lock lock(mutex_);
-    ready_.budget = readyScreens * bytes;
+    textsAheadBudget_ = bytes / textsAheadPerScreen;
+    ready_.budget = readyScreens * bytes + textsAheadBudget_;
     folded_.budget = foldedScreens * bytes;
 }
 
@@ -80,10 +83,19 @@ void RasterCache::prepare(const std::vector<Picture>& pictures) {
     std::unordered_set<std::size_t> seen;
     std::vector<std::size_t> kept;
     std::size_t total = 0;
+    textsAhead_.clear();
+    std::size_t textBytes = 0;
     for (const Picture& picture : pictures) {
         const std::size_t key = picture.key();
         if (!seen.insert(key).second)
             continue;
+        if (!picture.drawing) {
+            // Texts are small, but they are kept ready or not at all.
+            textBytes += picture.bytes();
+            if (textBytes <= textsAheadBudget_ && !ready_.find(key))
+                textsAhead_.push_back(picture);
+            continue;
+        }
         const auto folded = folded_.find(key);
         total += folded ? folded->bytes() : picture.bytes() / usualFolding;
         if (total > folded_.budget)
@@ -99,9 +111,21 @@ void RasterCache::prepare(const std::vector<Picture>& pictures) {
     changed_.notify_all();
 }
 
-void RasterCache::finishPreparing(Duration atMost) {
+void RasterCache::useIdleTime(Duration atMost) {
+    const auto end = std::chrono::steady_clock::now() + atMost;
     Lock lock(mutex_);
-    changed_.wait_for(lock, atMost, [&] { return ahead_.empty() && underWay_.empty(); });
+    while (!textsAhead_.empty() && std::chrono::steady_clock::now() < end) {
+        const Picture picture = std::move(textsAhead_.front());
+        textsAhead_.pop_front();
+        make(picture, Form::ready, lock);
+    }
+}
+
+void RasterCache::finishPreparing(Duration atMost) {
+    const auto end = std::chrono::steady_clock::now() + atMost;
+    useIdleTime(atMost);
+    Lock lock(mutex_);
+    changed_.wait_until(lock, end, [&] { return ahead_.empty() && underWay_.empty(); });
 }
 
 /// Does nothing if the picture is there in that form, or another thread is at it.

@@ -24,8 +24,13 @@ public:
     void setScreenBytes(std::size_t bytes);
     /// The rasters of what is on screen, in the same order. Waits for those that are not ready.
     std::vector<std::shared_ptr<const Raster>> fetch(const std::vector<const Picture*>& pictures);
-    /// Starts on as many of these as the budget holds, in place of earlier ones.
+    /// Starts on as many of these as the budget holds, in place of earlier ones. Texts wait for
+    /// `useIdleTime`.
     void prepare(const std::vector<Picture>& pictures);
+    /// Lays out texts ahead on this thread, the one that calls `fetch`, until about this much real time
+    /// has gone.
+    void useIdleTime(Duration atMost);
+    /// Waits until the work ahead is done, texts included, but no longer than this in real time.
     void finishPreparing(Duration atMost);
 
 private:
@@ -42,6 +47,8 @@ private:
     Shelf<FoldedRaster> folded_;
     std::deque<Picture> urgent_;
     std::deque<Picture> ahead_;
+    std::deque<Picture> textsAhead_;
+    std::size_t textsAheadBudget_ = 0;
     std::unordered_set<std::size_t> underWay_;
     bool stopping_ = false;
     std::vector<std::jthread> workers_;

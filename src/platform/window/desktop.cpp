@@ -86,6 +86,7 @@ private:
     void sleep() {
         const Duration latest = stage_.now() + (network_.pending() ? frameLength : longestSleep);
         const Duration wake = std::min(stage_.nextWake().value_or(latest), latest);
+        renderer_.useIdleTime(wake - elapsed());
         if (const Duration rest = std::min(wake, stage_.now() + shortestTurn) - elapsed(); rest > 0ms)
             SDL_Delay(static_cast<Uint32>(rest.count()));
         window_.await(wake - elapsed());
