@@ -100,8 +100,10 @@ TEST_F(OnlineTest, AnEmptyListWhileTheNetworkSeemsLostUploadsNothingAndHoldsUpNo
     server.up = false;
     play("wait 61000");
     // Just after the game has found the network missing, the cloud's probe finds it back.
-    for (const int probes = server.requestsFor("probe"); server.requestsFor("probe") == probes;)
+    const int probes = server.requestsFor("probe");
+    for (int turn = 0; turn < 12000 && server.requestsFor("probe") == probes; ++turn)
         play("wait 10");
+    ASSERT_GT(server.requestsFor("probe"), probes) << "the probe never came again";
     play("wait 500"); // for the answer to come by way of the redirect
     server.up = true;
     play("press exit_btn\n release\n wait 1000");
