@@ -6,6 +6,8 @@
 #include <gmock/gmock.h>
 
 #include <csignal>
+#include <cstdlib>
+#include <map>
 #include <random>
 #include <thread>
 
@@ -100,6 +102,62 @@ TEST_F(NothingLost, OnAFullDiskTheGamePlaysOnAndTheLastGoodSaveStays) {
     EXPECT_THAT(output, testing::Not(testing::HasSubstr("\"ok\": false")));
 
     EXPECT_EQ(secondsAtTheNextStart(), before);
+}
+
+/// Whether this machine lets a process see a directory through a mount of its own.
+bool canMountPrivately() {
+    return std::system("unshare --user --map-root-user --mount true >/dev/null 2>&1") == 0;
+}
+
+/// Runs the game of its arguments on a mount of its own of the storage that follows, which turns read-only
+/// at SIGUSR1.
+constexpr const char* mountTurningReadOnly = R"(
+    storage=$1; shift
+    mount --bind "$storage" "$storage" || exit 99
+    trap 'until mount -o remount,bind,ro "$storage"; do sleep 0.01; done; echo read-only >&2' USR1
+    exec 3<&0
+    "$@" <&3 3<&- &
+    while wait $!; status=$?; kill -0 $! 2>/dev/null; do :; done
+    exit $status)";
+
+std::map<std::string, std::string> contents(const DirectoryFiles& files) {
+    std::map<std::string, std::string> all;
+    for (const std::string& name : files.list(""))
+        all[name] = files.read(name).value_or("");
+    return all;
+}
+
+TEST_F(NothingLost, OnADiskThatTurnsReadOnlyTheGamePlaysOnAndTheLastGoodSaveStays) {
+    if (!canMountPrivately())
+        GTEST_SKIP() << "this machine lets no process mount a directory of its own";
+    Words onItsOwnMount{"unshare", "--user", "--map-root-user", "--mount", "sh", "-c", mountTurningReadOnly};
+    onItsOwnMount.insert(onItsOwnMount.end(), {"sh", storage.path()});
+    std::ranges::copy(game(), std::back_inserter(onItsOwnMount));
+
+    const Route route = Route::of(1);
+    const std::size_t half = route.stages.size() / 2;
+    std::string firstHalf = "enter 1\n", secondHalf;
+    for (std::size_t stage = 0; stage < route.stages.size(); ++stage)
+        if (route.stages[stage].counter != "puzzle1")
+            (stage < half ? firstHalf : secondHalf) += joined(route.stages[stage].lines, "\n") + "\n";
+
+    Process process(onItsOwnMount);
+    process.write(firstHalf + "state\n");
+    for (std::string line; (line = process.readLine()).find("timeCount") == line.npos;)
+        ASSERT_FALSE(line.empty()) << "the game ended before it was asked for its state";
+    process.signal(SIGUSR1);
+    for (std::string line; (line = process.readLine()).find("read-only") == line.npos;)
+        ASSERT_FALSE(line.empty()) << "the storage never turned read-only";
+    const auto saved = contents(DirectoryFiles(storage.path()));
+
+    process.write(secondHalf + "finish\n expect completed.Game1 true\n");
+    const auto [status, output] = process.finish();
+    EXPECT_EQ(status, 0);
+    EXPECT_THAT(output, testing::Not(testing::HasSubstr("\"ok\": false")));
+
+    EXPECT_THAT(output, testing::HasSubstr("Read-only file system")) << "it saved nothing after the change";
+    EXPECT_EQ(contents(DirectoryFiles(storage.path())), saved);
+    EXPECT_GT(secondsAtTheNextStart(), 0);
 }
 
 } // namespace
