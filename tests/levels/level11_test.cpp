@@ -2,6 +2,7 @@
 #include "game_test.hpp"
 
 #include <algorithm>
+#include <cmath>
 
 namespace qm {
 namespace {
@@ -89,6 +90,24 @@ TEST_F(Level11, OnlyTheTurntableJoinsTheTracksAndAResetTurnsItBack) {
     EXPECT_EQ(frame("rot.mc"), empty);
     play("tap rotmc\n tap rotmc\n tap rot.mc");
     EXPECT_EQ(frame("rot.mc"), 4);
+}
+
+TEST_F(Level11, TheTokenOnTheTurntableStaysUprightWhileTheTableTurns) {
+    playUpTo("puzzle15 3");
+    play("view zoom43\n tap rotmc\n tap rotmc\n tap rot.mc");
+    const Clip root = device().stage().root();
+    const auto turnOfToken = [&] {
+        const double turn =
+            drive::findVisible(root, "rot").rotation() + drive::findVisible(root, "rot.mc").rotation();
+        return std::remainder(turn, 360.0);
+    };
+    play("press rotmc\n release\n wait 250");
+    EXPECT_NE(std::remainder(drive::findVisible(root, "rot").rotation(), 90.0), 0); // in mid-turn
+    EXPECT_NEAR(turnOfToken(), 0, 0.01);
+    play("settle\n tap rotmc");
+    EXPECT_NEAR(turnOfToken(), 0, 0.01);
+    play("tap resetbtn");
+    EXPECT_EQ(drive::findVisible(root, "rot.mc").rotation(), 0);
 }
 
 TEST_F(Level11, NoTapIsTakenFromTheSolvingMoveUntilTheReturn) {

@@ -15,6 +15,7 @@ TurntableBoard::TurntableBoard(const BoardSite& site, const SwapPuzzle& start, T
 void TurntableBoard::setUp() {
     table_ = startTable_;
     clip["rot"].setRotation(0);
+    clip["rot.mc"].setRotation(0);
     SwapBoard::setUp();
     onClick(clip["rotmc"], [this] { turn(); });
     onClick(clip["rot.mc"], [this] { exchange(); });
@@ -27,12 +28,17 @@ void TurntableBoard::show() {
 
 void TurntableBoard::turn() {
     level.playsound(clickSound);
+    deselect();
     table_.turn();
     gated.tween(clip["rot"], turnTime, {.rotation = clip["rot"].rotation() + quarterTurn});
+    // The token on the table turns back as much as the table turns, so that its sign stays upright.
+    gated.tween(clip["rot.mc"], turnTime, {.rotation = clip["rot.mc"].rotation() - quarterTurn});
 }
 
 void TurntableBoard::exchange() {
     level.playsound(clickSound);
+    // A place chosen for a swap loses the choice, or its glow would stay on it once the table has emptied it.
+    deselect();
     table_.exchange(puzzle);
     show();
     solveIfDone();
