@@ -92,6 +92,11 @@ TEST_F(Painting, TextsFollowTheLanguageAndKeepToTheirBox) {
     EXPECT_NEAR(inked().x, 100, 3);
     stage.setLanguage(*findLanguage("arabic"));
     EXPECT_NEAR(inked().right(), 300, 3);
+    field.setText("الباب 3");
+    EXPECT_NEAR(inked().right(), 300, 3) << "words that code looked up";
+    field.setText("1250");
+    EXPECT_NEAR(inked().x, 100, 3) << "figures keep their place";
+    field.setTextKey("door", {"3"});
 
     for (const char* code : {"de", "th", "ja", "hi"}) {
         stage.setLanguage(*findLanguage(code));
