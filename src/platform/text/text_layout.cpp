@@ -30,10 +30,17 @@ std::string_view ideographRegion(const Language& language) {
                                       : "SC";
 }
 
+bool writesIdeographs(const Language& language) {
+    return language.code == "ja" || language.code == "ko" || language.code.starts_with("zh");
+}
+
 std::string families(const TextStyle& style, const Language& language) {
-    return style.family +
-           ",Noto Serif,Noto Naskh Arabic,Noto Serif Devanagari,Noto Serif Thai,Noto Serif CJK " +
-           std::string(ideographRegion(language));
+    const std::string region(ideographRegion(language));
+    const std::string all =
+        style.family + ",Noto Serif,Noto Naskh Arabic,Noto Serif Devanagari,Noto Serif Thai,Noto Serif CJK " +
+        region;
+    // Punctuation that both have, such as quotes and the ellipsis, takes the forms of these languages.
+    return writesIdeographs(language) ? style.family + " CJK " + region + "," + all : all;
 }
 
 /// Where the left end of a line lies in the room that the line leaves: 0 at the left, 1 at the right.
