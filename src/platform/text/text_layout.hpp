@@ -17,7 +17,6 @@ public:
     /// The characters, each once, that none of the fonts chosen for the language draws. A system
     /// may draw them with a font of its own, but another system need not have it.
     std::string missingCharacters() const;
-    bool lacksGlyphs() const { return !missingCharacters().empty(); }
     Raster rasterise(const Matrix& map) const;
 
 private:
