@@ -92,6 +92,11 @@ TEST_F(Painting, TextsFollowTheLanguageAndKeepToTheirBox) {
     EXPECT_NEAR(inked().x, 100, 3);
     stage.setLanguage(*findLanguage("arabic"));
     EXPECT_NEAR(inked().right(), 300, 3);
+    field.setText("الباب 3");
+    EXPECT_NEAR(inked().right(), 300, 3) << "words that code looked up";
+    field.setText("1250");
+    EXPECT_NEAR(inked().x, 100, 3) << "figures keep their place";
+    field.setTextKey("door", {"3"});
 
     for (const char* code : {"de", "th", "ja", "hi"}) {
         stage.setLanguage(*findLanguage(code));
@@ -99,7 +104,15 @@ TEST_F(Painting, TextsFollowTheLanguageAndKeepToTheirBox) {
         EXPECT_EQ(ink.intersected(Rect{100, 100, 200, 40}.grown(3)), ink) << code;
         EXPECT_THAT(unfitTexts(stage), testing::IsEmpty());
     }
-    for (const std::string& unfit : {std::string(60, 'W'), std::string("\U0010fffd")}) {
+    field.setText("……");
+    stage.setLanguage(languages.front());
+    const double onTheLine = inked().centre().y;
+    stage.setLanguage(*findLanguage("zh-CN"));
+    EXPECT_LT(inked().centre().y, onTheLine - 4) << "Chinese punctuation stands in the middle";
+
+    // The last is in a font of the system, but in none that the game chooses.
+    for (const std::string& unfit :
+         {std::string(60, 'W'), std::string("\U0010fffd"), std::string("\U00010000")}) {
         field.setText(unfit);
         EXPECT_THAT(unfitTexts(stage), testing::SizeIs(1));
     }

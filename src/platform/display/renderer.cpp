@@ -94,8 +94,10 @@ void findUnfitTexts(const Node& node, std::vector<std::string>& found) {
     if (const auto& style = node.definition.text) {
         const std::string words = node.text();
         const TextLayout layout(words, *style, languageOf(node));
-        if (!words.empty() && (!layout.fits() || layout.lacksGlyphs()))
-            found.push_back(node.path() + (layout.fits() ? " lacks a glyph in " : " overflows in ") +
+        const std::string missing = layout.missingCharacters();
+        if (!words.empty() && (!layout.fits() || !missing.empty()))
+            found.push_back(node.path() +
+                            (layout.fits() ? " lacks a glyph for " + missing + " in " : " overflows in ") +
                             std::string(node.stage.language->code) + ": \"" + words + '"');
     }
     for (const auto& child : node.children)

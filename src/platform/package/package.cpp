@@ -46,6 +46,13 @@ std::vector<std::string> Package::classNames() const {
     return names;
 }
 
+std::vector<std::string> Package::textKeys() const {
+    std::vector<std::string> keys;
+    for (const auto& [key, translations] : content_->texts)
+        keys.push_back(key);
+    return keys;
+}
+
 Symbol Library::getClass(std::string_view name) const {
     return firstOf(packages_, [&](const Package& package) { return package.getClass(name); });
 }

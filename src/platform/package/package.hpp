@@ -46,6 +46,7 @@ public:
     std::optional<std::string> text(std::string_view key, const Language& language) const;
 
     std::vector<std::string> classNames() const;
+    std::vector<std::string> textKeys() const;
 
 private:
     std::shared_ptr<const PackageContent> content_;

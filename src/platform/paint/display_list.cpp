@@ -1,5 +1,7 @@
 #include "platform/paint/display_list.hpp"
 
+#include <glib.h>
+
 #include <algorithm>
 #include <cmath>
 
@@ -17,12 +19,20 @@ constexpr double mostMagnification = 4;
 constexpr double mostScreens = 5;
 constexpr double longestSide = 16384;
 
-const Language& languageOf(const Definition& art, bool unkeyed, const Language& stageLanguage) {
+const Language& languageOf(const Definition& art, bool isFigureOrName, const Language& stageLanguage) {
     const Language* fixed = art.text ? findLanguage(art.text->language) : nullptr;
     if (fixed)
         return *fixed;
     // Figures and names keep their place when the game is played from right to left.
-    return unkeyed && stageLanguage.rightToLeft ? languages.front() : stageLanguage;
+    return isFigureOrName && stageLanguage.rightToLeft ? languages.front() : stageLanguage;
+}
+
+bool hasRightToLeftLetters(const std::string& words) {
+    for (const char* at = words.c_str(); *at; at = g_utf8_next_char(at))
+        if (const GUnicodeScript script = g_unichar_get_script(g_utf8_get_char(at));
+            script == G_UNICODE_SCRIPT_ARABIC || script == G_UNICODE_SCRIPT_HEBREW)
+            return true;
+    return false;
 }
 
 Matrix linearPart(const Matrix& m) {
@@ -224,7 +234,9 @@ std::vector<Picture> picturesFor(const std::vector<Wish>& wishes, const Rect& sc
 }
 
 const Language& languageOf(const Node& field) {
-    return languageOf(field.definition, field.textKey.empty(), *field.stage.language);
+    // Words that code looked up for the player are in the player's language, however they were set.
+    const bool isFigureOrName = field.textKey.empty() && !hasRightToLeftLetters(field.plainText);
+    return languageOf(field.definition, isFigureOrName, *field.stage.language);
 }
 
 } // namespace qm

@@ -1,5 +1,7 @@
 #include "platform/text/text_layout.hpp"
 
+#include "platform/text/text_check.hpp"
+
 #include <pango/pangocairo.h>
 
 #include <algorithm>
@@ -28,10 +30,17 @@ std::string_view ideographRegion(const Language& language) {
                                       : "SC";
 }
 
+bool writesIdeographs(const Language& language) {
+    return language.code == "ja" || language.code == "ko" || language.code.starts_with("zh");
+}
+
 std::string families(const TextStyle& style, const Language& language) {
-    return style.family +
-           ",Noto Serif,Noto Naskh Arabic,Noto Serif Devanagari,Noto Serif Thai,Noto Serif CJK " +
-           std::string(ideographRegion(language));
+    const std::string region(ideographRegion(language));
+    const std::string all =
+        style.family + ",Noto Serif,Noto Naskh Arabic,Noto Serif Devanagari,Noto Serif Thai,Noto Serif CJK " +
+        region;
+    // Punctuation that both have, such as quotes and the ellipsis, takes the forms of these languages.
+    return writesIdeographs(language) ? style.family + " CJK " + region + "," + all : all;
 }
 
 /// Where the left end of a line lies in the room that the line leaves: 0 at the left, 1 at the right.
@@ -108,8 +117,39 @@ bool TextLayout::fits() const {
            std::ranges::all_of(all, [&](const Line& line) { return line.width <= style_.box.width + 0.5; });
 }
 
-bool TextLayout::lacksGlyphs() const {
-    return pango_layout_get_unknown_glyphs_count(layout_.get()) > 0;
+std::string TextLayout::missingCharacters() const {
+    const std::string chosen = "," + families(style_, language_) + ",";
+    const char* const text = pango_layout_get_text(layout_.get());
+    std::string missing;
+    const auto add = [&](gunichar character) {
+        if (g_unichar_isspace(character) || g_unichar_iscntrl(character))
+            return;
+        char utf8[6];
+        const std::string one(utf8, g_unichar_to_utf8(character, utf8));
+        if (missing.find(one) == missing.npos)
+            missing += one;
+    };
+    for (const Line& line : lines())
+        for (const GSList* runs = line.glyphs->runs; runs; runs = runs->next) {
+            const auto* run = static_cast<const PangoGlyphItem*>(runs->data);
+            const Owned<PangoFontDescription, pango_font_description_free> font(
+                pango_font_describe(run->item->analysis.font));
+            const char* family = pango_font_description_get_family(font.get());
+            const bool isChosen = family && chosen.find("," + std::string(family) + ",") != chosen.npos;
+            const char* const end = text + run->item->offset + run->item->length;
+            for (const char* at = text + run->item->offset; at < end; at = g_utf8_next_char(at))
+                if (!isChosen)
+                    add(g_utf8_get_char(at));
+            for (int i = 0; i < run->glyphs->num_glyphs; ++i)
+                if (run->glyphs->glyphs[i].glyph & PANGO_GLYPH_UNKNOWN_FLAG)
+                    add(run->glyphs->glyphs[i].glyph & ~PANGO_GLYPH_UNKNOWN_FLAG);
+        }
+    return missing;
+}
+
+TextCheck checkText(const std::string& words, const TextStyle& style, const Language& language) {
+    const TextLayout layout(words, style, language);
+    return {layout.fits(), layout.missingCharacters()};
 }
 
 Raster TextLayout::rasterise(const Matrix& map) const {

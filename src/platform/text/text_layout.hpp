@@ -14,7 +14,9 @@ public:
     TextLayout(const std::string& words, const TextStyle& style, const Language& language);
 
     bool fits() const;
-    bool lacksGlyphs() const;
+    /// The characters, each once, that none of the fonts chosen for the language draws. A system
+    /// may draw them with a font of its own, but another system need not have it.
+    std::string missingCharacters() const;
     Raster rasterise(const Matrix& map) const;
 
 private:
