@@ -230,9 +230,11 @@ std::vector<Pending> pendingsOf(const Route& route, const std::vector<Stay>& sta
 std::string describe(const Pending& pending, const Route& route) {
     const auto expectation = [&](std::size_t stage) { return "`expect " + route.stages[stage].name() + "`"; };
     const Stay& stay = *pending.stay;
-    std::string what = "in the inner view of item " + route.stages[stay.first].item + ", from " +
-                       expectation(stay.first) + " to " + expectation(stay.last) + ", which uses up " +
-                       (stay.usedUp.size() == 1 ? "item " : "items ") + toWords(stay.usedUp);
+    std::string what =
+        "in the inner view of item " + route.stages[stay.first].item +
+        (stay.first == stay.last ? ", at " + expectation(stay.first)
+                                 : ", from " + expectation(stay.first) + " to " + expectation(stay.last)) +
+        ", which uses up " + (stay.usedUp.size() == 1 ? "item " : "items ") + toWords(stay.usedUp);
     if (pending.deferredIn == 0)
         return what;
     what += ", while a hint waits that was asked for in the inner view of item " +
