@@ -78,7 +78,8 @@ TEST_F(Level10, NothingElectricAnswersBeforeThePowerIsBack) {
 
 TEST_F(Level10, WrenIsGladToSayThatThePowerIsBack) {
     startAt("puzzle9 3");
-    play("tap a1\n tap a1\n tap a2\n tap a2\n tap a2\n tap a2\n tap a3\n tap a4\n tap a4\n press a4\n release\n until main2");
+    play("tap a1\n tap a1\n tap a2\n tap a2\n tap a2\n tap a2\n tap a3\n tap a4\n tap a4\n press a4\n "
+         "release\n until main2");
     EXPECT_EQ(text("Mtxt.txt"), "The power is back!");
     EXPECT_EQ(play("frame Mtxt.face")["label"].asText(), "glad");
 }
