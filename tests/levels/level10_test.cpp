@@ -70,9 +70,18 @@ TEST_F(Level10, NothingElectricAnswersBeforeThePowerIsBack) {
     startAt("puzzle8 1");
     play("view zoom12\n tap mc12\n expect puzzle12 0");
     EXPECT_EQ(text("Mtxt.txt"), "There is no power.");
+    EXPECT_EQ(play("frame Mtxt.face")["label"].asText(), "puzzled");
     play("view zoom13\n tap mc13\n expect puzzle13 0");
     EXPECT_EQ(text("Mtxt.txt"), "It is switched off at the wall.");
     play("view zoom14\n tap mc14\n expect puzzle14 0");
+}
+
+TEST_F(Level10, WrenIsGladToSayThatThePowerIsBack) {
+    startAt("puzzle9 3");
+    play("tap a1\n tap a1\n tap a2\n tap a2\n tap a2\n tap a2\n tap a3\n tap a4\n tap a4\n press a4\n "
+         "release\n until main2");
+    EXPECT_EQ(text("Mtxt.txt"), "The power is back!");
+    EXPECT_EQ(play("frame Mtxt.face")["label"].asText(), "glad");
 }
 
 TEST_F(Level10, ADialsLampIsLitOnlyAtItsTargetAndTheDialGoesRound) {

@@ -12,9 +12,10 @@ MessageLine::MessageLine(LevelContext& context, const Clip& screen)
     hide();
 }
 
-void MessageLine::show(std::string_view name) {
+void MessageLine::show(std::string_view name, Mood mood) {
     context_.sounds.playsound("hintsnd");
     Mtxt_["txt"].setText(context_.text("message_" + std::string(name)));
+    Mtxt_["face"].gotoAndStop(mood == Mood::glad ? "glad" : "puzzled");
     Mtxt_.show();
     timers_.after(messageTime, [this] { hide(); });
 }

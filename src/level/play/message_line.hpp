@@ -1,6 +1,7 @@
 #pragma once
 
 #include "level/level_context.hpp"
+#include "level/rules/level.hpp"
 
 namespace qm {
 
@@ -9,9 +10,9 @@ class MessageLine {
 public:
     MessageLine(LevelContext& context, const Clip& screen);
 
-    /// Shows the text `message_NAME`. Each call takes the plaque away two seconds later, whatever it says
-    /// by then.
-    void show(std::string_view name);
+    /// Shows the text `message_NAME`, and Wren's face at the frame of the mood. Each call takes the plaque
+    /// away two seconds later, whatever it says by then.
+    void show(std::string_view name, Mood mood = Mood::puzzled);
     void hide() const { Mtxt_.hide(); }
 
 private:

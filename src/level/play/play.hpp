@@ -46,7 +46,7 @@ public:
     void Energy_Countde1() override { context.help.Energy_Countde1(context.walkNO); }
     void playsound(const Cue& cue) override { context.sounds.playsound(cue); }
     void stopMusic() override { context.sounds.stopMusic(); }
-    void Mcfun(std::string_view name) override { message.show(name); }
+    void Mcfun(std::string_view name, Mood mood = Mood::puzzled) override { message.show(name, mood); }
     void GlowVisFalseFun() override { marks.GlowVisFalseFun(); }
     Timers& timers() override { return navigation.shown().timers; }
     GatedTimers& gated() override { return navigation.shown().gated; }

@@ -16,8 +16,8 @@ Clip clipOfLook(const Level& level, std::string_view path) {
 
 } // namespace
 
-Action say(std::string_view message) {
-    return [=](Level& level) { level.Mcfun(message); };
+Action say(std::string_view message, Mood mood) {
+    return [=](Level& level) { level.Mcfun(message, mood); };
 }
 
 Action goTo(std::string_view view) {

@@ -11,7 +11,7 @@ namespace qm {
 /// Something that a level does at a moment which its tables name: one of the following, or plain code.
 using Action = std::function<void(Level&)>;
 
-Action say(std::string_view message);
+Action say(std::string_view message, Mood mood = Mood::puzzled);
 Action goTo(std::string_view view);
 Action advance(Step step);
 Action tell(const Story& story);

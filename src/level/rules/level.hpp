@@ -13,6 +13,9 @@ namespace qm {
 class GatedTimers;
 class Timers;
 
+/// How Wren looks beside a message: puzzled by what stands in the way, or glad of good news.
+enum class Mood { puzzled, glad };
+
 /// A paged story: a class of the level's package, and the flag that is set once it has been read.
 struct Story {
     std::string_view name;
@@ -62,8 +65,8 @@ public:
 
     virtual void playsound(const Cue& cue) = 0;
     virtual void stopMusic() = 0;
-    /// Shows the text `message_NAME` for two seconds.
-    virtual void Mcfun(std::string_view name) = 0;
+    /// Shows the text `message_NAME` for two seconds, with Wren's face in that mood.
+    virtual void Mcfun(std::string_view name, Mood mood = Mood::puzzled) = 0;
     /// Hides every hint mark.
     virtual void GlowVisFalseFun() = 0;
 

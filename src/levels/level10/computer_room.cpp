@@ -20,7 +20,7 @@ const SceneObject fuseBox{"mc9", {
     {"a1", AwaitTap{{puzzle9, 1}}},
     {"a2", AwaitDrop{{puzzle9, 2}, fuse, "bonehit"}},
     {"a3", Mechanism{{puzzle9, 3}, board<DialBoard>(std::vector{3, 5, 2, 4})}},
-    {"a4", say("power_on")},
+    {"a4", say("power_on", Mood::glad)},
     {"a4", goTo("main2")},
 }};
 
@@ -173,6 +173,7 @@ const View terminalView{
     .looks = {
         mainsLight,
         shownWhile(puzzle12 >= 1, "pilot"),
+        copyOf(cupboard),
         // Opening an item clears the screen's squares, so the card stands by to be copied.
         shownWhile(ipuzzle5 >= 1 && at("mc13", "a5"), "card"),
     },
