@@ -9,7 +9,8 @@ void addPlayersOptions(CLI::App& app, Options& options) {
     app.add_flag("--fullscreen", options.fullscreen, "Fill the screen");
     app.add_option("--storage", options.storage, "Where the saves are kept [$XDG_DATA_HOME/quillmoor]");
     app.add_option("--cloud-dir", options.cloudDir, "The folder that stands for the cloud [STORAGE/cloud]");
-    app.add_option("--packages", options.packages, "Where the game's archives are [beside the program]");
+    app.add_option("--packages", options.packages,
+                   "Where the game's archives are [beside the program, or in ../share/quillmoor]");
     app.add_flag_callback(
         "--no-services", [&options] { options.services = false; },
         "No adverts, analytics, sign-in or cloud saves");

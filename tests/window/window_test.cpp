@@ -92,6 +92,37 @@ TEST_F(RealWindow, Level1IsFinishedWithTheMouseInAResizedWindowAndSigtermSaves) 
     EXPECT_TRUE(saved.has("currarr")) << "only deactivation writes this key";
 }
 
+TEST_F(RealWindow, TheInstalledGameStartsFromAnywhereAndItsDesktopEntryNamesIt) {
+    const ScratchDirectory prefix;
+    const std::string build = std::filesystem::path(QUILLMOOR_PACKAGES).parent_path();
+    const auto [installed, log] =
+        Process({QUILLMOOR_CMAKE, "--install", build, "--prefix", prefix.path()}).finish();
+    ASSERT_EQ(installed, 0) << log;
+
+    const std::filesystem::path share = prefix.path() / "share";
+    const auto [valid, complaints] =
+        Process({"desktop-file-validate", share / "applications/quillmoor.desktop"}).finish();
+    EXPECT_EQ(valid, 0) << complaints;
+    const std::string entry = DirectoryFiles(share / "applications").read("quillmoor.desktop").value_or("");
+    const std::string program = prefix.path() / "bin/quillmoor";
+    EXPECT_THAT(entry, HasSubstr("\nExec=\"" + program + "\"\n"));
+    EXPECT_THAT(entry, HasSubstr("\nIcon=quillmoor\n"));
+    for (const char* icon : {"scalable/apps/quillmoor.svg", "48x48/apps/quillmoor.png"})
+        EXPECT_TRUE(std::filesystem::exists(share / "icons/hicolor" / icon)) << icon;
+
+    // From another directory, with no packages beside the program: only those under share/ can be found.
+    Process quillmoor(
+        onDisplay({"sh", "-c", "cd / && exec \"$0\" --storage \"$1\"", program, storage.path()}));
+    xdotool("search --sync --onlyvisible --name Quillmoor");
+    // A game without its packages gives up within a tenth of a second, before it saves anything.
+    std::this_thread::sleep_for(3s);
+    quillmoor.signal(SIGTERM);
+    const auto [status, output] = quillmoor.finish();
+    EXPECT_EQ(status, 0);
+    EXPECT_EQ(output, "");
+    EXPECT_TRUE(DirectoryFiles(storage.path()).read("QuillMoor.conf")) << "the settings are saved on leaving";
+}
+
 TEST_F(RealWindow, WhatCannotStartSaysWhyAndFails) {
     const ScratchDirectory damaged;
     DirectoryFiles(damaged.path()).replace("main.qmp", "not an archive");
