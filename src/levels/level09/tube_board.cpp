@@ -4,7 +4,8 @@ namespace qm::level09 {
 namespace {
 
 constexpr Duration turnTime = 600ms;
-constexpr double quarterTurn = 90; ///< each press; the wheel stays where it was turned, its knob telling how far
+// Each press turns it this far, and it stays there, its knob telling how far it has gone.
+constexpr double quarterTurn = 90;
 
 } // namespace
 
@@ -22,8 +23,9 @@ void TubeBoard::press(int button) {
     show();
 
     const Clip wheel = controls_["rotmc"];
+    const double turn = button == 1 ? quarterTurn : -quarterTurn;
     // On the level's timers, since the last turn goes on while the tube opens.
-    level.gated().tween(wheel, turnTime, {.rotation = wheel.rotation() + (button == 1 ? quarterTurn : -quarterTurn)});
+    level.gated().tween(wheel, turnTime, {.rotation = wheel.rotation() + turn});
     if (order_.solved())
         solve();
 }
