@@ -111,6 +111,14 @@ TEST_F(Level09, TheThreadsResetAndTheirSkipIsChargedOnce) {
     play("tap skipbtn\n expect puzzle7 3\n expect totalCoins " + coins);
 }
 
+TEST_F(Level09, TheSewingChestSaysItIsLockedOnlyWhileItWaitsForItsKey) {
+    playBefore("puzzle7 1");
+    play("view zoom7\n press mc7\n release\n wait 1000");
+    EXPECT_FALSE(shows("Mtxt"));
+    play("settle\n press mc7\n release");
+    EXPECT_EQ(text("Mtxt.txt"), "It is locked.");
+}
+
 TEST_F(Level09, TheCabinetsHintPaysForThePhones) {
     playBefore("puzzle4 2");
     play("tap Bg_hint\n tap but\n expect totalCoins 99");
@@ -130,7 +138,11 @@ TEST_F(Level09, TheRoomsCopiesOnlyOpenTheirCloseUps) {
 
 TEST_F(Level09, ThePhoneIsDeadBeforeItsClueAndItsHintDoesNotOutliveTheUmbrella) {
     playBefore("ipuzzle3 1");
-    play("view zoom10\n tap mc10\n tap mc10.mc\n open 9\n tap q1\n tap q4");
+    play("view zoom10\n tap mc10\n tap mc10.mc\n open 9");
+    // It looks dead too: its screen dark and no star holding the pen.
+    EXPECT_TRUE(shows("imc8.unlit"));
+    EXPECT_EQ(frame("imc8.q1"), 1);
+    play("tap q1\n tap q4");
     EXPECT_EQ(frame("imc8.a6"), 1);
     play("tap Bg_hint\n tap levelobj\n tap downbtn1\n open 5\n tap imc3\n tap imc3.mc\n tap closeBtn");
     play("holds 9 11\n expect totalCoins 100");
@@ -148,7 +160,10 @@ TEST_F(Level09, TheTubeWaitsForTheLastPageAndAWrongTurnStartsAgain) {
 
 TEST_F(Level09, TheEndingSurvivesTheResetButtonAndTwoInterruptions) {
     playBefore("ipuzzle8 1");
-    play("view main1\n open 9\n tap q1\n tap q4\n tap q2\n tap q5\n tap q3\n press q6\n release\n wait 100");
+    play("view main1\n open 9");
+    EXPECT_FALSE(shows("imc8.unlit"));
+    EXPECT_EQ(frame("imc8.q1"), 2);
+    play("tap q1\n tap q4\n tap q2\n tap q5\n tap q3\n press q6\n release\n wait 100");
     EXPECT_NE(refusal("press resetbtn"), "");
     play("background\n kill\n enter 9\n holds\n press endtext.skipbtn\n release\n background\n kill\n enter "
          "9");

@@ -100,6 +100,7 @@ const View phoneView{
         {"a1", Mechanism{{ipuzzle8, 1}, board<StrokeBoard>(pattern, screen)}},
         {"a2", ringTheOffice},
     }}},
+    .looks = {shownWhile(ipuzzle7 < 1, "imc8.unlit")},
     .hints = toTheSampler() + HintTable{
         {puzzle8 < 3, glowOnSpot(8)},
         {puzzle9 < 3, glowOnSpot(9)},

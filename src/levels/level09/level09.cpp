@@ -9,7 +9,8 @@ using namespace level09;
 
 namespace {
 
-enum Picture { openTubePicture = 13 }; // a frame of `items` that is no item of its own
+// Frames of `items` that are no items of their own.
+enum Picture { openTubePicture = 13, joinedPlanPicture, livePhonePicture };
 
 std::vector<View> allViews() {
     std::vector<View> views{{.label = "zoom45", .back = "main1", .recorded = false}};
@@ -44,8 +45,10 @@ LevelDefinition GameMc_9() {
             {.id = tube, .name = "tube", .innerView = "iner6", .usedUp = ipuzzle6 >= 3,
              .changed = ipuzzle6 >= 2, .changedPicture = openTubePicture},
             {diary, "diary", "iner5", ipuzzle6 >= 2},
-            {phone, "phone", "iner8", ipuzzle8 >= 1},
-            {leftHalf, "clue_paper", "iner2", puzzle4 >= 2},
+            {.id = phone, .name = "phone", .innerView = "iner8", .usedUp = ipuzzle8 >= 1,
+             .changed = ipuzzle7 >= 1, .changedPicture = livePhonePicture},
+            {.id = leftHalf, .name = "clue_paper", .innerView = "iner2", .usedUp = puzzle4 >= 2,
+             .changed = ipuzzle2 >= 1, .changedPicture = joinedPlanPicture},
             {sewingKey, "key"},
             {starChart, "clue_paper", "iner7", ipuzzle8 >= 1},
         },

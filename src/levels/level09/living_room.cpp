@@ -81,6 +81,7 @@ const View standView{
 const View chestView{
     .label = "zoom7", .back = "main2", .spot = 7,
     .objects = {sewingChest},
+    .messages = {{"mc7", at("mc7", "a2"), "locked"}},
     .hints = {
         {puzzle7 < 1, freeMark("mc7")},
         {puzzle6 < 1, glowOnSpot(6)},

@@ -11,12 +11,13 @@ StrokeBoard::StrokeBoard(const BoardSite& site, const Stroke& blank, const Strok
 
 void StrokeBoard::setUp() {
     stroke_ = blank_;
+    awake_ = pad_.awake(level);
     show();
     onClick(level.gameMc()[pad_.reset], [this] {
         level.playsound(clickSound);
         reset();
     });
-    if (!pad_.awake(level))
+    if (!awake_)
         return;
     for (int dot = 1; dot <= stroke_.dotCount(); ++dot)
         onClick(dots_.child("q", dot), [this, dot] { tap(dot); });
@@ -32,7 +33,8 @@ void StrokeBoard::tap(int dot) {
 
 void StrokeBoard::show() const {
     for (int dot = 1; dot <= stroke_.dotCount(); ++dot) {
-        showMarker(dots_.child("q", dot), dot == stroke_.pen());
+        // A pad that sleeps offers no place to begin.
+        showMarker(dots_.child("q", dot), awake_ && dot == stroke_.pen());
         showSelected(dots_.child("q", dot), std::ranges::count(stroke_.trail, dot) > 0);
     }
     for (int line = 1; line <= std::ssize(stroke_.lines); ++line)

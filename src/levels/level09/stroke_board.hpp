@@ -11,7 +11,7 @@ struct StrokePad {
     std::string_view dots; ///< the clip that holds the dots `q1`... and the lines `a1`...
     std::string_view reset;
     Cue tap = clickSound;
-    Condition awake; ///< until it holds, only the reset button answers
+    Condition awake; ///< until it holds on arrival, only the reset button answers, and no dot holds the pen
 };
 
 /// The envelope in the mailbox, and the pattern on the phone.
@@ -28,6 +28,7 @@ private:
     const StrokePad& pad_;
     const Clip dots_;
     Stroke stroke_;
+    bool awake_ = false;
 };
 
 } // namespace qm::level09

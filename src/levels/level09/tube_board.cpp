@@ -3,13 +3,15 @@
 namespace qm::level09 {
 namespace {
 
-constexpr Duration turnTime = 1000ms;
-constexpr double fullTurn = 360;
+constexpr Duration turnTime = 600ms;
+// Each press turns it this far, and it stays there, its knob telling how far it has gone.
+constexpr double quarterTurn = 90;
 
 } // namespace
 
 void TubeBoard::setUp() {
     order_ = start_;
+    controls_["rotmc"].setRotation(0);
     show();
     for (int button = 1; button <= order_.buttons; ++button)
         onClick(controls_.child("b", button), [this, button] { press(button); });
@@ -21,9 +23,9 @@ void TubeBoard::press(int button) {
     show();
 
     const Clip wheel = controls_["rotmc"];
-    wheel.setRotation(0);
+    const double turn = button == 1 ? quarterTurn : -quarterTurn;
     // On the level's timers, since the last turn goes on while the tube opens.
-    level.gated().tween(wheel, turnTime, {.rotation = button == 1 ? fullTurn : -fullTurn});
+    level.gated().tween(wheel, turnTime, {.rotation = wheel.rotation() + turn});
     if (order_.solved())
         solve();
 }

@@ -5,7 +5,8 @@
 
 namespace qm::level09 {
 
-/// The wheel on the tube: button 1 turns it clockwise and 2 the other way. A lamp lights for each right turn.
+/// The wheel on the tube: button 1 turns it a quarter clockwise and 2 the other way. A lamp lights for each
+/// right turn.
 class TubeBoard : public Board {
 public:
     TubeBoard(const BoardSite& site, const ButtonOrder& start) : Board(site), start_(start) {}
