@@ -13,6 +13,7 @@
 #include <cmath>
 #include <fstream>
 #include <iostream>
+#include <map>
 
 namespace qm::drive {
 namespace {
@@ -32,6 +33,7 @@ public:
         return values_.at(static_cast<std::size_t>(std::ceil(double(values_.size()) * percent / 100)) - 1);
     }
     double greatest() const { return percentile(100); }
+    std::size_t size() const { return values_.size(); }
 
 private:
     std::vector<double> values_;
@@ -64,7 +66,10 @@ public:
     Stopwatch(Device& device, Pace pace) : device_(device), pace_(pace) {
         device.aroundTurn = [this](const Work& turn) { time(turn); };
     }
-    ~Stopwatch() { device_.aroundTurn = nullptr; }
+    ~Stopwatch() {
+        device_.aroundTurn = nullptr;
+        nameSlowFrames();
+    }
 
     Samples frames;
     Samples dragFrames; ///< of those, the ones in which something followed the pointer throughout
@@ -74,6 +79,15 @@ public:
 private:
     static constexpr Duration glance = 500ms;
     static constexpr double frameMilliseconds = 1000.0 / framesPerSecond;
+    static constexpr double frameAim = 4;
+
+    /// The frames of one view that missed the aim, and the worst of them.
+    struct SlowFrames {
+        int count = 0;
+        double worst = 0;
+        double worstPaint = 0;
+        Rect worstBox;
+    };
 
     void time(const Work& turn) {
         // The virtual clock outruns the threads that work ahead, so they are given their time here.
@@ -84,10 +98,13 @@ private:
         const std::string before = viewOf(device_);
         bool dragging = isDragging();
         bool painted = false;
+        Rect box;
+        double painting = 0;
         const double spent = millisecondsFor([&] {
             turn();
             if (pace_ == Pace::human || viewOf(device_) != before)
-                painted = !device_.paint().empty();
+                painting = millisecondsFor([&] { box = device_.paint(); });
+            painted = !box.empty();
         });
         spentSincePause_ += spent;
         dragging = dragging && isDragging();
@@ -101,7 +118,31 @@ private:
             frames.add(spent);
             if (dragging)
                 dragFrames.add(spent);
+            if (spent > frameAim)
+                noteSlowFrame(after, spent, painting, box);
         }
+    }
+
+    void noteSlowFrame(const std::string& view, double spent, double painting, const Rect& box) {
+        SlowFrames& slow = slowFrames_[{device_.level(), view}];
+        ++slow.count;
+        if (spent > slow.worst)
+            slow = {slow.count, spent, painting, box};
+    }
+
+    /// On standard error, as the slow changes of view are.
+    void nameSlowFrames() const {
+        int count = 0;
+        for (const auto& [where, slow] : slowFrames_) {
+            std::cerr << "slow frames: level " << where.first << ", " << where.second << ", " << slow.count
+                      << " over " << frameAim << " ms, the worst " << std::lround(slow.worst * 10) / 10.0
+                      << " ms, of which painting " << std::lround(slow.worstPaint * 10) / 10.0 << " ms, "
+                      << slow.worstBox.width << " by " << slow.worstBox.height << " pixels\n";
+            count += slow.count;
+        }
+        if (frames.size() != 0)
+            std::cerr << "slow frames: " << count << " of " << frames.size() << " over " << frameAim
+                      << " ms\n";
     }
 
     bool isDragging() const { return static_cast<bool>(device_.stage().state().pointer.dragged()); }
@@ -128,6 +169,7 @@ private:
     Duration lastPause_{};
     double spentSincePause_ = 0;
     bool hasLingered_ = false; ///< in the view shown, for a `glance` at least
+    std::map<std::pair<int, std::string>, SlowFrames> slowFrames_;
 };
 
 void playEveryRoute(Session& session) {

@@ -1,7 +1,9 @@
 #include "platform/display/renderer.hpp"
 
 #include "platform/display/stage.hpp"
+#include "platform/paint/bilinear.hpp"
 #include "platform/paint/display_list.hpp"
+#include "platform/paint/paint_crew.hpp"
 #include "platform/paint/raster_cache.hpp"
 #include "platform/text/text_layout.hpp"
 
@@ -13,6 +15,8 @@ namespace qm {
 namespace {
 
 constexpr std::uint32_t background = 0x0d0a1c;
+/// The threads that paint a large turned layer together, the painting thread among them.
+constexpr unsigned painters = 3;
 
 /// A sprite as it was painted.
 struct Layer {
@@ -69,10 +73,21 @@ std::vector<Rect> joined(const std::vector<Rect>& boxes) {
     return apart;
 }
 
-void paintLayer(cairo_t* canvas, const Layer& layer, const Raster& raster, const Rect& damage) {
+/// Whether the layer is turned or skewed, which Cairo is slow at: it only scales quickly.
+bool isTurned(const Layer& layer) {
+    return layer.placement.b != 0 || layer.placement.c != 0;
+}
+
+/// `canvas` draws on `target`.
+void paintLayer(cairo_t* canvas, const Surface& target, PaintCrew& crew, const Layer& layer,
+                const Raster& raster, const Rect& damage) {
     const Rect box = layer.box.intersected(damage);
     if (box.empty())
         return;
+    if (isTurned(layer) && layer.masks.empty()) {
+        paintBilinear(target, raster, layer.placement, layer.alpha, box, &crew);
+        return;
+    }
     cairo_save(canvas);
     cairo_rectangle(canvas, box.x, box.y, box.width, box.height);
     cairo_clip(canvas);
@@ -110,6 +125,7 @@ struct Renderer::Parts {
     Rect screen;
     Surface surface;
     RasterCache cache;
+    PaintCrew crew{painters - 1};
     std::vector<Layer> layers;
     std::optional<std::uint64_t> paintedRevision; ///< nothing: the picture is still blank
 
@@ -134,7 +150,7 @@ struct Renderer::Parts {
             cairo_rectangle(canvas.get(), box.x, box.y, box.width, box.height);
             cairo_fill(canvas.get());
             for (std::size_t i = 0; i < layers.size(); ++i)
-                paintLayer(canvas.get(), layers[i], *rasters[i], box);
+                paintLayer(canvas.get(), surface, crew, layers[i], *rasters[i], box);
             painted = painted.united(box);
         }
         return painted;

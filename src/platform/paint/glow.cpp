@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <vector>
 
 namespace qm {
@@ -36,13 +37,17 @@ Raster glowOf(const Raster& picture, const Glow& glow) {
     const int radius = std::max(1, static_cast<int>(std::lround(glow.blur / 3)));
     const int margin = 2 * radius;
     Raster light(picture.box.grown(margin));
-    const Canvas canvas(cairo_create(light.surface.get()));
-    cairo_set_source_surface(canvas.get(), picture.surface.get(), margin, margin);
-    cairo_paint(canvas.get());
-
     const auto pixels = pixelsOf(light.surface);
     const int width = static_cast<int>(light.box.width);
     const int height = static_cast<int>(light.box.height);
+    // Copied by hand, into a surface that starts clear: the picture may be on screen, and Cairo must not
+    // meet it on two threads at once.
+    const auto* from = cairo_image_surface_get_data(picture.surface.get());
+    const auto stride = static_cast<std::size_t>(cairo_image_surface_get_stride(picture.surface.get()));
+    const auto rowBytes = static_cast<std::size_t>(picture.box.width) * sizeof(std::uint32_t);
+    for (int y = 0; y < static_cast<int>(picture.box.height); ++y)
+        std::memcpy(&pixels[static_cast<std::size_t>((y + margin) * width + margin)],
+                    from + static_cast<std::size_t>(y) * stride, rowBytes);
     std::vector<int> blurred(pixels.size());
     std::ranges::transform(pixels, blurred.begin(), [](std::uint32_t pixel) { return int(pixel >> 24); });
     for (int pass = 0; pass < 2; ++pass)

@@ -1,5 +1,7 @@
 #include "platform/paint/raster_cache.hpp"
 
+#include "platform/paint/glow.hpp"
+
 #include <malloc.h>
 
 #include <algorithm>
@@ -137,8 +139,18 @@ void RasterCache::make(const Picture& picture, Form form, Lock& lock) {
         return;
 
     auto folded = folded_.find(key);
+    // A glow comes from the picture that it lights, which is mostly on screen already, and so costs no
+    // drawing: a tile that is picked out lights up in the frame in which it is tapped.
+    std::shared_ptr<const Raster> unlit;
+    if (!folded && picture.glow) {
+        Picture plain = picture;
+        plain.glow.reset();
+        unlit = ready_.find(plain.key());
+    }
     lock.unlock();
-    auto raster = std::make_shared<const Raster>(folded ? folded->unfold() : picture.rasterise());
+    auto raster = std::make_shared<const Raster>(folded  ? folded->unfold()
+                                                 : unlit ? glowOf(*unlit, *picture.glow)
+                                                         : picture.rasterise());
     if (!folded && picture.drawing)
         folded = std::make_shared<const FoldedRaster>(*raster);
     if (form == Form::folded)

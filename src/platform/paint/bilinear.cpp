@@ -1,0 +1,210 @@
+#include "platform/paint/bilinear.hpp"
+
+#include "platform/paint/paint_crew.hpp"
+
+#include <algorithm>
+#include <cmath>
+#include <tuple>
+
+#ifdef __SSE2__
+#include <emmintrin.h>
+#endif
+
+namespace qm {
+namespace {
+
+// Positions are fixed point, with 16 bits after the point, and a neighbour weighs in by 7 bits: so Cairo
+// samples.
+constexpr int fractionBits = 16;
+constexpr int weightBits = 7;
+constexpr int fullWeight = 1 << weightBits;
+
+std::int64_t fixed(double value) {
+    return std::llround(value * (1 << fractionBits));
+}
+
+/// A sample's four pixels, and how far the sample lies from the first towards the others.
+struct Neighbourhood {
+    std::uint32_t aboveLeft = 0, aboveRight = 0, belowLeft = 0, belowRight = 0;
+    int across = 0; ///< towards the right, in 1 / `fullWeight`
+    int down = 0;
+};
+
+#ifdef __SSE2__
+/// Products of two channels, each over 255 and rounded as Cairo rounds them.
+__m128i divided(__m128i products) {
+    const __m128i rounded = _mm_add_epi16(products, _mm_set1_epi16(0x80));
+    return _mm_srli_epi16(_mm_add_epi16(rounded, _mm_srli_epi16(rounded, 8)), 8);
+}
+#else
+/// Premultiplied 0xAARRGGBB, each channel times `weight` / 255, rounded as Cairo rounds.
+std::uint32_t scaled(std::uint32_t pixel, std::uint32_t weight) {
+    const auto twoChannels = [&](std::uint32_t pair) {
+        const std::uint32_t product = pair * weight + 0x00800080;
+        return ((product + (product >> 8 & 0x00ff00ff)) >> 8) & 0x00ff00ff;
+    };
+    return twoChannels(pixel & 0x00ff00ff) | twoChannels(pixel >> 8 & 0x00ff00ff) << 8;
+}
+
+#endif
+
+/// The sample, faded by `alpha` (0 to 255), laid over `under`.
+std::uint32_t blend(const Neighbourhood& n, std::uint32_t alpha, std::uint32_t under) {
+#ifdef __SSE2__
+    const __m128i zero = _mm_setzero_si128();
+    const __m128i above = _mm_unpacklo_epi8(_mm_set_epi32(0, 0, int(n.aboveRight), int(n.aboveLeft)), zero);
+    const __m128i below = _mm_unpacklo_epi8(_mm_set_epi32(0, 0, int(n.belowRight), int(n.belowLeft)), zero);
+    // Down first, in 16 bits for each channel of the left and the right pixel; then across, in 32.
+    const __m128i columns = _mm_add_epi16(_mm_mullo_epi16(above, _mm_set1_epi16(short(fullWeight - n.down))),
+                                          _mm_mullo_epi16(below, _mm_set1_epi16(short(n.down))));
+    const __m128i pairs = _mm_unpacklo_epi16(columns, _mm_srli_si128(columns, 8));
+    const __m128i across = _mm_set1_epi32(int(std::uint32_t(n.across) << 16 | (fullWeight - n.across)));
+    const __m128i sum = _mm_srli_epi32(_mm_madd_epi16(pairs, across), 2 * weightBits);
+    __m128i sample = _mm_packs_epi32(sum, zero); // in 16 bits again: 0 to 255
+    if (alpha != 0xff)
+        sample = divided(_mm_mullo_epi16(sample, _mm_set1_epi16(short(alpha))));
+    const __m128i clear = _mm_sub_epi16(_mm_set1_epi16(0xff), _mm_shufflelo_epi16(sample, 0xff));
+    const __m128i below16 = _mm_unpacklo_epi8(_mm_cvtsi32_si128(int(under)), zero);
+    const __m128i result = _mm_add_epi16(sample, divided(_mm_mullo_epi16(below16, clear)));
+    return std::uint32_t(_mm_cvtsi128_si32(_mm_packus_epi16(result, zero)));
+#else
+    const int weights[4] = {(fullWeight - n.across) * (fullWeight - n.down), n.across * (fullWeight - n.down),
+                            (fullWeight - n.across) * n.down, n.across * n.down};
+    std::uint32_t sample = 0;
+    for (int shift = 0; shift < 32; shift += 8) {
+        const auto channel = [&](std::uint32_t pixel) { return int(pixel >> shift & 0xff); };
+        const int sum = channel(n.aboveLeft) * weights[0] + channel(n.aboveRight) * weights[1] +
+                        channel(n.belowLeft) * weights[2] + channel(n.belowRight) * weights[3];
+        sample |= std::uint32_t(sum >> 2 * weightBits) << shift;
+    }
+    if (alpha != 0xff)
+        sample = scaled(sample, alpha);
+    const std::uint32_t clear = 0xff - (sample >> 24);
+    return clear == 0 ? sample : sample + scaled(under, clear);
+#endif
+}
+
+struct Source {
+    const std::uint32_t* pixels;
+    std::int64_t width;
+    std::int64_t height;
+    std::int64_t stride; ///< in pixels
+
+    std::uint32_t at(std::int64_t x, std::int64_t y) const {
+        return x >= 0 && y >= 0 && x < width && y < height ? pixels[y * stride + x] : 0;
+    }
+};
+
+/// Narrows [first, last) to the pixels whose sample `start + step * (x - origin)` lies in (-1, limit),
+/// give or take a pixel: the neighbourhoods that can hold one of the source's pixels.
+void narrow(double start, double step, double limit, double origin, int& first, int& last) {
+    if (step == 0) {
+        if (start <= -1 || start >= limit)
+            last = first;
+        return;
+    }
+    const double low = std::min((-1 - start) / step, (limit - start) / step);
+    const double high = std::max((-1 - start) / step, (limit - start) / step);
+    const auto within = [&](double x) {
+        return static_cast<int>(std::clamp(x, double(first), double(last)));
+    };
+    std::tie(first, last) =
+        std::pair(within(std::floor(origin + low) - 1), within(std::ceil(origin + high) + 1));
+}
+
+/// Lays the raster over the pixels of one row.
+class Sampler {
+public:
+    Sampler(const Raster& raster, const Matrix& placement, double alpha)
+        : source_{pixelsOf(raster.surface).data(), cairo_image_surface_get_width(raster.surface.get()),
+                  cairo_image_surface_get_height(raster.surface.get()),
+                  cairo_image_surface_get_stride(raster.surface.get()) / 4},
+          toSource_((placement * Matrix::translation({raster.box.x, raster.box.y})).inverted()),
+          fade_(static_cast<std::uint32_t>(std::clamp(alpha, 0.0, 1.0) * 0xffff + 0.5) >> 8),
+          stepU_(fixed(toSource_.a)), stepV_(fixed(toSource_.b)) {}
+
+    /// Pixels `first` to `last` of row `y`, which begins at `row`.
+    void paint(std::uint32_t* row, int y, int first, int last) const {
+        // A pixel's sample lies at its centre, and its neighbourhood starts half a pixel before that.
+        const Point centre = toSource_(Point{first + 0.5, y + 0.5});
+        const double startU = centre.x - 0.5;
+        const double startV = centre.y - 0.5;
+        const int from = first;
+        narrow(startU, toSource_.a, double(source_.width), from, first, last);
+        narrow(startV, toSource_.b, double(source_.height), from, first, last);
+        std::int64_t u = fixed(startU + toSource_.a * (first - from));
+        std::int64_t v = fixed(startV + toSource_.b * (first - from));
+        for (int x = first; x < last; ++x, u += stepU_, v += stepV_) {
+            const std::int64_t left = u >> fractionBits;
+            const std::int64_t top = v >> fractionBits;
+            Neighbourhood n{.across = int(u >> (fractionBits - weightBits)) & (fullWeight - 1),
+                            .down = int(v >> (fractionBits - weightBits)) & (fullWeight - 1)};
+            if (left >= 0 && top >= 0 && left + 1 < source_.width && top + 1 < source_.height) {
+                const std::uint32_t* above = source_.pixels + top * source_.stride + left;
+                const std::uint32_t* below = above + source_.stride;
+                n.aboveLeft = above[0];
+                n.aboveRight = above[1];
+                n.belowLeft = below[0];
+                n.belowRight = below[1];
+            } else {
+                n.aboveLeft = source_.at(left, top);
+                n.aboveRight = source_.at(left + 1, top);
+                n.belowLeft = source_.at(left, top + 1);
+                n.belowRight = source_.at(left + 1, top + 1);
+            }
+            if ((n.aboveLeft | n.aboveRight | n.belowLeft | n.belowRight) != 0)
+                row[x] = blend(n, fade_, row[x]);
+        }
+    }
+
+    bool empty() const { return source_.width == 0 || source_.height == 0; }
+
+private:
+    Source source_;
+    Matrix toSource_;
+    std::uint32_t fade_;
+    std::int64_t stepU_;
+    std::int64_t stepV_;
+};
+
+/// A turned raster is read across its rows; in strips of this many pixels, the rows that one line of the
+/// target reads are still at hand for the next. A piece of work is a strip this many lines high.
+constexpr int stripWidth = 128;
+constexpr int pieceHeight = 64;
+/// Below this many pixels, waking the crew costs more than it saves.
+constexpr double leastShared = 40000;
+
+} // namespace
+
+void paintBilinear(const Surface& target, const Raster& raster, const Matrix& placement, double alpha,
+                   const Rect& box, PaintCrew* crew) {
+    const auto pixels = pixelsOf(target);
+    const int width = cairo_image_surface_get_width(target.get());
+    const int height = cairo_image_surface_get_height(target.get());
+    const Rect area = box.roundedOut().intersected({0, 0, double(width), double(height)});
+    const Sampler sampler(raster, placement, alpha);
+    if (area.empty() || sampler.empty())
+        return;
+    const auto stride = static_cast<std::size_t>(cairo_image_surface_get_stride(target.get()) / 4);
+    const auto left = static_cast<int>(area.x);
+    const auto top = static_cast<int>(area.y);
+    const auto right = static_cast<int>(area.right());
+    const auto bottom = static_cast<int>(area.bottom());
+    const int across = (right - left + stripWidth - 1) / stripWidth;
+    const int down = (bottom - top + pieceHeight - 1) / pieceHeight;
+    const std::function<void(int)> piece = [&](int index) {
+        const int x = left + index % across * stripWidth;
+        const int y = top + index / across * pieceHeight;
+        for (int line = y; line < std::min(y + pieceHeight, bottom); ++line)
+            sampler.paint(pixels.data() + static_cast<std::size_t>(line) * stride, line, x,
+                          std::min(x + stripWidth, right));
+    };
+    if (crew && area.width * area.height >= leastShared)
+        crew->share(across * down, piece);
+    else
+        for (int index = 0; index < across * down; ++index)
+            piece(index);
+    cairo_surface_mark_dirty(target.get());
+}
+
+} // namespace qm
