@@ -54,8 +54,11 @@ std::vector<std::shared_ptr<const Raster>> RasterCache::fetch(const std::vector<
     Lock lock(mutex_);
     std::vector<std::shared_ptr<const Raster>> rasters;
     for (const Picture* picture : pictures)
-        if (!rasters.emplace_back(ready_.find(picture->key())) && picture->drawing)
+        if (!rasters.emplace_back(ready_.find(picture->key())) && picture->drawing) {
             urgent_.push_back(*picture);
+            if (const auto folded = folded_.find(picture->key()))
+                pixels_.expect(folded->box());
+        }
     ready_.trim(); // first, so that what comes takes the memory of what goes
     if (!urgent_.empty())
         changed_.notify_all();
@@ -74,6 +77,7 @@ std::vector<std::shared_ptr<const Raster>> RasterCache::fetch(const std::vector<
         rasters[i] = ready_.find(key);
         folded_.find(key);
     }
+    pixels_.expectNothing();
     return rasters;
 }
 
@@ -138,7 +142,7 @@ void RasterCache::make(const Picture& picture, Form form, Lock& lock) {
 
     auto folded = folded_.find(key);
     lock.unlock();
-    auto raster = std::make_shared<const Raster>(folded ? folded->unfold() : picture.rasterise());
+    auto raster = std::make_shared<const Raster>(folded ? folded->unfold(pixels_) : picture.rasterise());
     if (!folded && picture.drawing)
         folded = std::make_shared<const FoldedRaster>(*raster);
     if (form == Form::folded)

@@ -43,6 +43,7 @@ private:
 
     std::mutex mutex_;
     std::condition_variable changed_;
+    PixelPool pixels_;
     Shelf<Raster> ready_;
     Shelf<FoldedRaster> folded_;
     std::deque<Picture> urgent_;
