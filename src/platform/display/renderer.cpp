@@ -6,7 +6,11 @@
 #include "platform/text/text_layout.hpp"
 
 #include <algorithm>
+#include <cmath>
+#include <condition_variable>
+#include <mutex>
 #include <stdexcept>
+#include <thread>
 #include <utility>
 
 namespace qm {
@@ -69,7 +73,8 @@ std::vector<Rect> joined(const std::vector<Rect>& boxes) {
     return apart;
 }
 
-void paintLayer(cairo_t* canvas, const Layer& layer, const Raster& raster, const Rect& damage) {
+void paintLayer(cairo_t* canvas, const Layer& layer, cairo_surface_t* pixels, const Rect& rasterBox,
+                const Rect& damage) {
     const Rect box = layer.box.intersected(damage);
     if (box.empty())
         return;
@@ -82,11 +87,157 @@ void paintLayer(cairo_t* canvas, const Layer& layer, const Raster& raster, const
         cairo_clip(canvas);
     }
     applyMatrix(canvas, layer.placement);
-    cairo_set_source_surface(canvas, raster.surface.get(), raster.box.x, raster.box.y);
+    cairo_set_source_surface(canvas, pixels, rasterBox.x, rasterBox.y);
     cairo_pattern_set_filter(cairo_get_source(canvas), CAIRO_FILTER_BILINEAR);
     cairo_paint_with_alpha(canvas, layer.alpha);
     cairo_restore(canvas);
 }
+
+using Rasters = std::vector<std::shared_ptr<const Raster>>;
+
+/// Paints the box afresh from the background up.
+void paintBox(cairo_t* canvas, const Rect& box, const std::vector<Layer>& layers,
+              const std::vector<cairo_surface_t*>& pixels, const Rasters& rasters) {
+    setColour(canvas, background);
+    cairo_rectangle(canvas, box.x, box.y, box.width, box.height);
+    cairo_fill(canvas);
+    for (std::size_t i = 0; i < layers.size(); ++i)
+        paintLayer(canvas, layers[i], pixels[i], rasters[i]->box, box);
+}
+
+/// A surface of its own over the same pixels, so that no two threads share one of the library's objects.
+Surface alias(cairo_surface_t* surface) {
+    return Surface(cairo_image_surface_create_for_data(
+        cairo_image_surface_get_data(surface), cairo_image_surface_get_format(surface),
+        cairo_image_surface_get_width(surface), cairo_image_surface_get_height(surface),
+        cairo_image_surface_get_stride(surface)));
+}
+
+/// Paints a large box in bands, one on this thread and one on each of a few others: a whole screen takes
+/// several milliseconds on one core. They read the rasters, which no one changes, and each writes its own
+/// rows of the picture.
+class BandPainter {
+public:
+    BandPainter() {
+        const unsigned count = std::clamp(std::thread::hardware_concurrency() / 2, 1U, mostHelpers + 1) - 1;
+        for (unsigned i = 0; i < count; ++i)
+            helpers_.emplace_back([this, band = i + 1] { help(band); });
+    }
+
+    ~BandPainter() {
+        {
+            const std::scoped_lock lock(mutex_);
+            stopping_ = true;
+        }
+        changed_.notify_all();
+    }
+
+    BandPainter(const BandPainter&) = delete;
+    BandPainter& operator=(const BandPainter&) = delete;
+
+    static constexpr double smallestShared = 1280.0 * 180; ///< in pixels; below that, one thread is quicker
+
+    void paint(const Surface& picture, const Rect& box, const std::vector<Layer>& layers,
+               const Rasters& rasters) {
+        cairo_surface_flush(picture.get());
+        {
+            const std::scoped_lock lock(mutex_);
+            job_ = {&picture, box, &layers, &rasters, cuts(box, layers)};
+            unfinished_ = helpers_.size();
+            ++round_;
+        }
+        changed_.notify_all();
+        paintBand(0);
+        std::unique_lock lock(mutex_);
+        finished_.wait(lock, [&] { return unfinished_ == 0; });
+        cairo_surface_mark_dirty(picture.get());
+    }
+
+private:
+    static constexpr unsigned mostHelpers = 3;
+
+    struct Job {
+        const Surface* picture = nullptr;
+        Rect box;
+        const std::vector<Layer>* layers = nullptr;
+        const Rasters* rasters = nullptr;
+        std::vector<double> cuts; ///< the first row of each band, and the end of the last
+    };
+
+    /// Rows as near as may be to equal shares of the box, but none through a raster that is turned, scaled
+    /// or masked: the library samples those a little differently in a box of another size.
+    std::vector<double> cuts(const Rect& box, const std::vector<Layer>& layers) const {
+        std::vector<std::pair<double, double>> whole;
+        for (const Layer& layer : layers) {
+            const Matrix& m = layer.placement;
+            const bool exact = m.a == 1 && m.b == 0 && m.c == 0 && m.d == 1 && m.e == std::round(m.e) &&
+                               m.f == std::round(m.f) && layer.masks.empty();
+            if (!exact && layer.box.overlaps(box))
+                whole.emplace_back(layer.box.y, layer.box.bottom());
+        }
+        std::ranges::sort(whole);
+        const auto bands = static_cast<double>(helpers_.size() + 1);
+        std::vector<double> rows{box.y};
+        for (double band = 1; band < bands; ++band) {
+            double row = std::round(box.y + box.height * band / bands);
+            // Out of each run of rasters that it would cut, to whichever end of the run is nearer.
+            for (auto run = whole.begin(); run != whole.end();) {
+                double first = run->first;
+                double last = run->second;
+                for (++run; run != whole.end() && run->first < last; ++run)
+                    last = std::max(last, run->second);
+                if (row > first && row < last)
+                    row = row - first < last - row ? first : last;
+            }
+            if (row > rows.back() && row < box.bottom())
+                rows.push_back(row);
+        }
+        rows.push_back(box.bottom());
+        return rows;
+    }
+
+    void help(std::size_t band) {
+        std::uint64_t done = 0;
+        std::unique_lock lock(mutex_);
+        while (true) {
+            changed_.wait(lock, [&] { return stopping_ || round_ != done; });
+            if (stopping_)
+                return;
+            done = round_;
+            lock.unlock();
+            paintBand(band);
+            lock.lock();
+            if (--unfinished_ == 0)
+                finished_.notify_one();
+        }
+    }
+
+    /// Reads the job without the lock: it does not change until every band is done.
+    void paintBand(std::size_t band) const {
+        if (band + 1 >= job_.cuts.size())
+            return;
+        const double top = job_.cuts[band];
+        const double bottom = job_.cuts[band + 1];
+        // Over the whole picture, so that a turned or scaled raster is sampled just as on one thread.
+        const Surface picture = alias(job_.picture->get());
+        const Canvas canvas(cairo_create(picture.get()));
+        std::vector<Surface> sources;
+        std::vector<cairo_surface_t*> pixels;
+        for (const auto& raster : *job_.rasters)
+            pixels.push_back(sources.emplace_back(alias(raster->surface.get())).get());
+        paintBox(canvas.get(), {job_.box.x, top, job_.box.width, bottom - top}, *job_.layers, pixels,
+                 *job_.rasters);
+    }
+
+    std::mutex mutex_;
+    std::condition_variable changed_;
+    std::condition_variable finished_;
+    Job job_;
+    std::size_t unfinished_ = 0;
+    std::uint64_t round_ = 0;
+    bool stopping_ = false;
+    std::vector<std::jthread> helpers_; ///< last, so that they stop before the rest goes
+};
 
 void findUnfitTexts(const Node& node, std::vector<std::string>& found) {
     if (!node.visible)
@@ -110,6 +261,7 @@ struct Renderer::Parts {
     RasterCache cache;
     std::vector<Layer> layers;
     std::optional<std::uint64_t> paintedRevision; ///< nothing: the picture is still blank
+    BandPainter bands;
 
     Rect repaint(const StageState& stage) {
         std::vector<Sprite> sprites = displayList(stage, screen);
@@ -125,14 +277,17 @@ struct Renderer::Parts {
         const auto damage = paintedRevision ? joined(differences(before, layers)) : std::vector{screen};
         paintedRevision = stage.revision;
 
-        const Canvas canvas(cairo_create(surface.get()));
+        std::vector<cairo_surface_t*> pixels;
+        for (const auto& raster : rasters)
+            pixels.push_back(raster->surface.get());
         Rect painted;
         for (const Rect& box : damage) {
-            setColour(canvas.get(), background);
-            cairo_rectangle(canvas.get(), box.x, box.y, box.width, box.height);
-            cairo_fill(canvas.get());
-            for (std::size_t i = 0; i < layers.size(); ++i)
-                paintLayer(canvas.get(), layers[i], *rasters[i], box);
+            if (box.width * box.height >= BandPainter::smallestShared) {
+                bands.paint(surface, box, layers, rasters);
+            } else {
+                const Canvas canvas(cairo_create(surface.get()));
+                paintBox(canvas.get(), box, layers, pixels, rasters);
+            }
             painted = painted.united(box);
         }
         return painted;
