@@ -24,15 +24,17 @@ struct PixelPool::Memory {
     std::unordered_multimap<std::size_t, void*> kept;
 
     void* take(std::size_t bytes) {
-        const std::scoped_lock lock(mutex);
-        if (auto wanted = expected.find(bytes); wanted != expected.end() && --wanted->second == 0)
-            expected.erase(wanted);
-        const auto found = kept.find(bytes);
-        if (found == kept.end())
-            return std::malloc(bytes);
-        void* pixels = found->second;
-        kept.erase(found);
-        return pixels;
+        {
+            const std::scoped_lock lock(mutex);
+            if (auto wanted = expected.find(bytes); wanted != expected.end() && --wanted->second == 0)
+                expected.erase(wanted);
+            if (const auto found = kept.find(bytes); found != kept.end()) {
+                void* pixels = found->second;
+                kept.erase(found);
+                return pixels;
+            }
+        }
+        return std::malloc(bytes);
     }
 
     void giveBack(void* pixels, std::size_t bytes) {
