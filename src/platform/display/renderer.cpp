@@ -95,6 +95,27 @@ void paintLayer(cairo_t* canvas, const Layer& layer, cairo_surface_t* pixels, co
 
 using Rasters = std::vector<std::shared_ptr<const Raster>>;
 
+bool isWhole(double value) {
+    return value == std::round(value);
+}
+
+/// A mask that clips to whole pixels, the same in a box of any size.
+bool isBoxOfWholePixels(const Polygon& mask) {
+    const Rect bounds = mask.bounds();
+    const auto& c = mask.corners;
+    const auto edge = [&](std::size_t i) {
+        const Point from = c[i];
+        const Point to = c[(i + 1) % c.size()];
+        return from.x == to.x || from.y == to.y;
+    };
+    return c.size() == 4 && edge(0) && edge(1) && edge(2) && edge(3) && isWhole(bounds.x) &&
+           isWhole(bounds.y) && isWhole(bounds.right()) && isWhole(bounds.bottom()) &&
+           std::ranges::all_of(mask.corners, [&](Point corner) {
+               return (corner.x == bounds.x || corner.x == bounds.right()) &&
+                      (corner.y == bounds.y || corner.y == bounds.bottom());
+           });
+}
+
 /// Paints the box afresh from the background up.
 void paintBox(cairo_t* canvas, const Rect& box, const std::vector<Layer>& layers,
               const std::vector<cairo_surface_t*>& pixels, const Rasters& rasters) {
@@ -165,13 +186,14 @@ private:
     };
 
     /// Rows as near as may be to equal shares of the box, but none through a raster that is turned, scaled
-    /// or masked: the library samples those a little differently in a box of another size.
+    /// or masked but by a box of whole pixels: the library samples those a little differently in a box of
+    /// another size.
     std::vector<double> cuts(const Rect& box, const std::vector<Layer>& layers) const {
         std::vector<std::pair<double, double>> whole;
         for (const Layer& layer : layers) {
             const Matrix& m = layer.placement;
-            const bool exact = m.a == 1 && m.b == 0 && m.c == 0 && m.d == 1 && m.e == std::round(m.e) &&
-                               m.f == std::round(m.f) && layer.masks.empty();
+            const bool exact = m.a == 1 && m.b == 0 && m.c == 0 && m.d == 1 && isWhole(m.e) && isWhole(m.f) &&
+                               std::ranges::all_of(layer.masks, isBoxOfWholePixels);
             if (!exact && layer.box.overlaps(box))
                 whole.emplace_back(layer.box.y, layer.box.bottom());
         }
