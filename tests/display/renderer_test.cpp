@@ -77,6 +77,32 @@ TEST_F(Painting, PaintingChangesGivesTheSamePictureAsPaintingAfresh) {
     }
 }
 
+TEST_F(Painting, AViewShownAgainFromItsFoldedRastersLooksAsWhenItWasDrawn) {
+    // Each view has two layers as large as the screen, so that the cache keeps no view ready but the last,
+    // and each view unfolds in the memory that others leave.
+    const Clip views = show(R"svg(
+      <defs><linearGradient id="dusk" x2="0" y2="1"><stop stop-color="#f80"/><stop offset="1" stop-color="#208"/></linearGradient></defs>
+      <g clip:name="views" clip:frames="3">
+        <g clip:repeat="3" clip:shown="{n}">
+          <rect width="1280" height="720" fill="{n: #0a4 #a04 #40a}"/>
+          <g clip:name="lamp"><circle cx="{n*300}" cy="300" r="90" fill="#ff0"/></g>
+          <rect width="1280" height="720" fill="url(#dusk)" opacity=".5" transform="rotate({n*5} 640 360)"/>
+        </g>
+      </g>)svg")["views"];
+    std::vector<std::vector<std::uint32_t>> drawn;
+    for (int frame = 1; frame <= 3; ++frame) {
+        views.gotoAndStop(frame);
+        Renderer fresh(renderer.width(), renderer.height());
+        fresh.paint(stage);
+        drawn.emplace_back(fresh.pixels().begin(), fresh.pixels().end());
+    }
+    for (const int frame : {1, 2, 3, 1, 3, 2, 1, 2, 3}) {
+        views.gotoAndStop(frame);
+        renderer.paint(stage);
+        EXPECT_TRUE(std::ranges::equal(renderer.pixels(), drawn[frame - 1])) << "frame " << frame;
+    }
+}
+
 TEST_F(Painting, TextsFollowTheLanguageAndKeepToTheirBox) {
     write("package/texts/words.toml", textEntry("door", "Shut {0}",
                                                 {{"ar", "الباب {0}"},

@@ -8,6 +8,7 @@
 #include "platform/text/text_layout.hpp"
 
 #include <algorithm>
+#include <cmath>
 #include <stdexcept>
 #include <utility>
 
@@ -15,7 +16,7 @@ namespace qm {
 namespace {
 
 constexpr std::uint32_t background = 0x0d0a1c;
-/// The threads that paint a large turned layer together, the painting thread among them.
+/// The threads that paint a large box or a large turned layer together, the painting thread among them.
 constexpr unsigned painters = 3;
 
 /// A sprite as it was painted.
@@ -78,14 +79,19 @@ bool isTurned(const Layer& layer) {
     return layer.placement.b != 0 || layer.placement.c != 0;
 }
 
-/// `canvas` draws on `target`.
-void paintLayer(cairo_t* canvas, const Surface& target, PaintCrew& crew, const Layer& layer,
+/// Whether `paintBilinear` lays the layer, which gives each pixel the same in a box of any size.
+bool isLaidByHand(const Layer& layer) {
+    return isTurned(layer) && layer.masks.empty();
+}
+
+/// `canvas` draws on `target`. The crew, if any, shares out a large turned layer.
+void paintLayer(cairo_t* canvas, const Surface& target, PaintCrew* crew, const Layer& layer,
                 const Raster& raster, const Rect& damage) {
     const Rect box = layer.box.intersected(damage);
     if (box.empty())
         return;
-    if (isTurned(layer) && layer.masks.empty()) {
-        paintBilinear(target, raster, layer.placement, layer.alpha, box, &crew);
+    if (isLaidByHand(layer)) {
+        paintBilinear(target, raster, layer.placement, layer.alpha, box, crew);
         return;
     }
     cairo_save(canvas);
@@ -101,6 +107,110 @@ void paintLayer(cairo_t* canvas, const Surface& target, PaintCrew& crew, const L
     cairo_pattern_set_filter(cairo_get_source(canvas), CAIRO_FILTER_BILINEAR);
     cairo_paint_with_alpha(canvas, layer.alpha);
     cairo_restore(canvas);
+}
+
+using Rasters = std::vector<std::shared_ptr<const Raster>>;
+
+bool isWhole(double value) {
+    return value == std::round(value);
+}
+
+/// A mask that clips to whole pixels, the same in a box of any size.
+bool isBoxOfWholePixels(const Polygon& mask) {
+    const Rect bounds = mask.bounds();
+    const auto& c = mask.corners;
+    const auto edge = [&](std::size_t i) {
+        const Point from = c[i];
+        const Point to = c[(i + 1) % c.size()];
+        return from.x == to.x || from.y == to.y;
+    };
+    return c.size() == 4 && edge(0) && edge(1) && edge(2) && edge(3) && isWhole(bounds.x) &&
+           isWhole(bounds.y) && isWhole(bounds.right()) && isWhole(bounds.bottom()) &&
+           std::ranges::all_of(mask.corners, [&](Point corner) {
+               return (corner.x == bounds.x || corner.x == bounds.right()) &&
+                      (corner.y == bounds.y || corner.y == bounds.bottom());
+           });
+}
+
+/// Paints the box afresh from the background up, on `target` through `canvas`.
+void paintBox(cairo_t* canvas, const Surface& target, PaintCrew* crew, const Rect& box,
+              const std::vector<Layer>& layers, const std::vector<const Raster*>& rasters) {
+    setColour(canvas, background);
+    cairo_rectangle(canvas, box.x, box.y, box.width, box.height);
+    cairo_fill(canvas);
+    for (std::size_t i = 0; i < layers.size(); ++i)
+        paintLayer(canvas, target, crew, layers[i], *rasters[i], box);
+}
+
+/// A surface of its own over the same pixels, so that no two threads share one of the library's objects.
+Surface alias(cairo_surface_t* surface) {
+    return Surface(cairo_image_surface_create_for_data(
+        cairo_image_surface_get_data(surface), cairo_image_surface_get_format(surface),
+        cairo_image_surface_get_width(surface), cairo_image_surface_get_height(surface),
+        cairo_image_surface_get_stride(surface)));
+}
+
+/// Below this many pixels, one thread paints a box sooner than the crew does.
+constexpr double leastInBands = 1280.0 * 180;
+
+/// Rows that share the box out into a band for each painter, as near as may be to equal, but none through a
+/// raster that Cairo lays turned, scaled or masked but by a box of whole pixels: it samples those a little
+/// differently in a box of another size. The first row of each band, and the end of the last.
+std::vector<double> bandRows(const Rect& box, const std::vector<Layer>& layers) {
+    std::vector<std::pair<double, double>> whole;
+    for (const Layer& layer : layers) {
+        const Matrix& m = layer.placement;
+        const bool exact =
+            isLaidByHand(layer) || (m.a == 1 && m.b == 0 && m.c == 0 && m.d == 1 && isWhole(m.e) &&
+                                    isWhole(m.f) && std::ranges::all_of(layer.masks, isBoxOfWholePixels));
+        if (!exact && layer.box.overlaps(box))
+            whole.emplace_back(layer.box.y, layer.box.bottom());
+    }
+    std::ranges::sort(whole);
+    std::vector<double> rows{box.y};
+    for (unsigned band = 1; band < painters; ++band) {
+        double row = std::round(box.y + box.height * band / painters);
+        // Out of each run of rasters that it would cut, to whichever end of the run is nearer.
+        for (auto run = whole.begin(); run != whole.end();) {
+            const double first = run->first;
+            double last = run->second;
+            for (++run; run != whole.end() && run->first < last; ++run)
+                last = std::max(last, run->second);
+            if (row > first && row < last)
+                row = row - first < last - row ? first : last;
+        }
+        if (row > rows.back() && row < box.bottom())
+            rows.push_back(row);
+    }
+    rows.push_back(box.bottom());
+    return rows;
+}
+
+/// One band of a box, through objects of its own over the same pixels: the crew paints the others at the
+/// same time. Over the whole picture, so that a turned or scaled raster is sampled just as on one thread.
+void paintBand(const Surface& picture, const Rect& band, const std::vector<Layer>& layers,
+               const Rasters& rasters) {
+    const Surface own = alias(picture.get());
+    const Canvas canvas(cairo_create(own.get()));
+    std::vector<Raster> sources;
+    sources.reserve(rasters.size());
+    std::vector<const Raster*> pointers;
+    for (const auto& raster : rasters)
+        pointers.push_back(&sources.emplace_back(raster->box, alias(raster->surface.get())));
+    paintBox(canvas.get(), own, nullptr, band, layers, pointers);
+}
+
+/// Paints a large box in bands, shared out among the crew: a whole screen takes several milliseconds on one
+/// core. They read the rasters, which no one changes, and each writes its own rows of the picture.
+void paintInBands(PaintCrew& crew, const Surface& picture, const Rect& box, const std::vector<Layer>& layers,
+                  const Rasters& rasters) {
+    const std::vector<double> rows = bandRows(box, layers);
+    cairo_surface_flush(picture.get());
+    crew.share(static_cast<int>(rows.size()) - 1, [&](int band) {
+        const auto at = static_cast<std::size_t>(band);
+        paintBand(picture, {box.x, rows[at], box.width, rows[at + 1] - rows[at]}, layers, rasters);
+    });
+    cairo_surface_mark_dirty(picture.get());
 }
 
 void findUnfitTexts(const Node& node, std::vector<std::string>& found) {
@@ -143,14 +253,17 @@ struct Renderer::Parts {
         const auto damage = paintedRevision ? joined(differences(before, layers)) : std::vector{screen};
         paintedRevision = stage.revision;
 
-        const Canvas canvas(cairo_create(surface.get()));
+        std::vector<const Raster*> pointers;
+        for (const auto& raster : rasters)
+            pointers.push_back(raster.get());
         Rect painted;
         for (const Rect& box : damage) {
-            setColour(canvas.get(), background);
-            cairo_rectangle(canvas.get(), box.x, box.y, box.width, box.height);
-            cairo_fill(canvas.get());
-            for (std::size_t i = 0; i < layers.size(); ++i)
-                paintLayer(canvas.get(), surface, crew, layers[i], *rasters[i], box);
+            if (box.width * box.height >= leastInBands) {
+                paintInBands(crew, surface, box, layers, rasters);
+            } else {
+                const Canvas canvas(cairo_create(surface.get()));
+                paintBox(canvas.get(), surface, &crew, box, layers, pointers);
+            }
             painted = painted.united(box);
         }
         return painted;

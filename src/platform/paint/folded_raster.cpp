@@ -20,8 +20,8 @@ FoldedRaster::FoldedRaster(const Raster& raster) : box_(raster.box) {
     data_.assign(buffer.get(), size);
 }
 
-Raster FoldedRaster::unfold() const {
-    Raster raster(box_);
+Raster FoldedRaster::unfold(PixelPool& pool) const {
+    Raster raster = pool.rasterToOverwrite(box_);
     const auto pixels = pixelsOf(raster.surface);
     if (ZSTD_isError(ZSTD_decompress(pixels.data(), pixels.size_bytes(), data_.data(), data_.size())))
         throw std::bad_alloc();

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/paint/surface.hpp"
+#include "platform/paint/pixel_pool.hpp"
 
 #include <string>
 
@@ -12,7 +12,9 @@ class FoldedRaster {
 public:
     explicit FoldedRaster(const Raster& raster);
 
-    Raster unfold() const;
+    Raster unfold(PixelPool& pool) const;
+    /// Of the raster that it unfolds to.
+    const Rect& box() const { return box_; }
     std::size_t bytes() const { return sizeof(*this) + data_.size(); }
 
 private:

@@ -18,7 +18,7 @@ public:
     PaintCrew& operator=(const PaintCrew&) = delete;
 
     /// Calls `piece` with 0 to `count` - 1, each once and in any order, and returns when all have returned.
-    /// The pieces may not touch what another touches, nor call into Cairo.
+    /// The pieces may not touch what another touches, nor use one of Cairo's objects that another uses.
     void share(int count, const std::function<void(int)>& piece);
 
 private:

@@ -17,7 +17,7 @@ constexpr unsigned mostWorkers = 3;
 constexpr std::size_t readyScreens = 1;
 constexpr std::size_t foldedScreens = 6;
 constexpr std::size_t usualFolding = 7;
-constexpr std::size_t textsAheadPerScreen = 4; ///< a quarter of a screen, on top of the ready budget
+constexpr std::size_t textsPerScreen = 4; ///< ready texts: a quarter of a screen, beside the ready drawings
 
 /// Rasterising takes and frees megabytes at a time. Left alone, the allocator would hoard them for each
 /// thread apart. Blocks of a quarter of a megabyte and more come from the system and go back to it: kept in
@@ -47,8 +47,8 @@ RasterCache::~RasterCache() {
 
 void RasterCache::setScreenBytes(std::size_t bytes) {
     const Lock lock(mutex_);
-    textsAheadBudget_ = bytes / textsAheadPerScreen;
-    ready_.budget = readyScreens * bytes + textsAheadBudget_;
+    ready_.budget = readyScreens * bytes;
+    readyTexts_.budget = bytes / textsPerScreen;
     folded_.budget = foldedScreens * bytes;
 }
 
@@ -56,9 +56,13 @@ std::vector<std::shared_ptr<const Raster>> RasterCache::fetch(const std::vector<
     Lock lock(mutex_);
     std::vector<std::shared_ptr<const Raster>> rasters;
     for (const Picture* picture : pictures)
-        if (!rasters.emplace_back(ready_.find(picture->key())) && picture->drawing)
+        if (!rasters.emplace_back(readyShelfOf(*picture).find(picture->key())) && picture->drawing) {
             urgent_.push_back(*picture);
+            if (const auto folded = folded_.find(picture->key()))
+                pixels_.expect(folded->box());
+        }
     ready_.trim(); // first, so that what comes takes the memory of what goes
+    readyTexts_.trim();
     if (!urgent_.empty())
         changed_.notify_all();
 
@@ -73,9 +77,10 @@ std::vector<std::shared_ptr<const Raster>> RasterCache::fetch(const std::vector<
         const std::size_t key = pictures[i]->key();
         changed_.wait(lock, [&] { return !underWay_.contains(key); });
         make(*pictures[i], Form::ready, lock); // it may only have been under way to be folded
-        rasters[i] = ready_.find(key);
+        rasters[i] = readyShelfOf(*pictures[i]).find(key);
         folded_.find(key);
     }
+    pixels_.expectNothing();
     return rasters;
 }
 
@@ -84,6 +89,7 @@ void RasterCache::prepare(const std::vector<Picture>& pictures) {
     ahead_.clear();
     std::unordered_set<std::size_t> seen;
     std::vector<std::size_t> kept;
+    std::vector<std::size_t> keptTexts;
     std::size_t total = 0;
     textsAhead_.clear();
     std::size_t textBytes = 0;
@@ -92,9 +98,15 @@ void RasterCache::prepare(const std::vector<Picture>& pictures) {
         if (!seen.insert(key).second)
             continue;
         if (!picture.drawing) {
-            // Texts are small, but they are kept ready or not at all.
-            textBytes += picture.bytes();
-            if (textBytes <= textsAheadBudget_ && !ready_.find(key))
+            // Texts are small, but they are kept ready or not at all. Until one is laid out, the size of its
+            // box stands for that of its raster, which is bounded by its ink.
+            const auto ready = readyTexts_.find(key);
+            textBytes += ready ? ready->bytes() : picture.bytes();
+            if (textBytes > readyTexts_.budget)
+                continue;
+            if (ready)
+                keptTexts.push_back(key);
+            else
                 textsAhead_.push_back(picture);
             continue;
         }
@@ -110,6 +122,8 @@ void RasterCache::prepare(const std::vector<Picture>& pictures) {
     // Used again from the last to the first, so that the first wished for is the last to be dropped.
     for (auto key = kept.rbegin(); key != kept.rend(); ++key)
         folded_.find(*key);
+    for (auto key = keptTexts.rbegin(); key != keptTexts.rend(); ++key)
+        readyTexts_.find(*key);
     changed_.notify_all();
 }
 
@@ -133,7 +147,7 @@ void RasterCache::finishPreparing(Duration atMost) {
 /// Does nothing if the picture is there in that form, or another thread is at it.
 void RasterCache::make(const Picture& picture, Form form, Lock& lock) {
     const std::size_t key = picture.key();
-    if (form == Form::ready ? bool(ready_.find(key)) : bool(folded_.find(key)))
+    if (form == Form::ready ? bool(readyShelfOf(picture).find(key)) : bool(folded_.find(key)))
         return;
     if (!underWay_.insert(key).second)
         return;
@@ -148,7 +162,7 @@ void RasterCache::make(const Picture& picture, Form form, Lock& lock) {
         unlit = ready_.find(plain.key());
     }
     lock.unlock();
-    auto raster = std::make_shared<const Raster>(folded  ? folded->unfold()
+    auto raster = std::make_shared<const Raster>(folded  ? folded->unfold(pixels_)
                                                  : unlit ? glowOf(*unlit, *picture.glow)
                                                          : picture.rasterise());
     if (!folded && picture.drawing)
@@ -158,12 +172,16 @@ void RasterCache::make(const Picture& picture, Form form, Lock& lock) {
     lock.lock();
 
     if (raster)
-        ready_.put(key, std::move(raster));
+        readyShelfOf(picture).put(key, std::move(raster));
     if (folded)
         folded_.put(key, std::move(folded));
     folded_.trim();
     underWay_.erase(key);
     changed_.notify_all();
+}
+
+Shelf<Raster>& RasterCache::readyShelfOf(const Picture& picture) {
+    return picture.drawing ? ready_ : readyTexts_;
 }
 
 void RasterCache::makeNext(Lock& lock) {

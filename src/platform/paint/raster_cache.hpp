@@ -38,17 +38,19 @@ private:
     enum class Form { ready, folded };
 
     void make(const Picture& picture, Form form, Lock& lock);
+    Shelf<Raster>& readyShelfOf(const Picture& picture);
     void makeNext(Lock& lock);
     void work();
 
     std::mutex mutex_;
     std::condition_variable changed_;
+    PixelPool pixels_;
     Shelf<Raster> ready_;
+    Shelf<Raster> readyTexts_; ///< apart, so that the drawings of each new view do not push them out
     Shelf<FoldedRaster> folded_;
     std::deque<Picture> urgent_;
     std::deque<Picture> ahead_;
     std::deque<Picture> textsAhead_;
-    std::size_t textsAheadBudget_ = 0;
     std::unordered_set<std::size_t> underWay_;
     bool stopping_ = false;
     std::vector<std::jthread> workers_;

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <memory>
 #include <span>
+#include <utility>
 
 namespace qm {
 
@@ -52,6 +53,8 @@ struct Raster {
     explicit Raster(const Rect& round) : box(round.roundedOut()) {
         surface = makeSurface(box.width, box.height);
     }
+    /// With pixels made elsewhere, to the size of the box.
+    Raster(const Rect& round, Surface pixels) : surface(std::move(pixels)), box(round.roundedOut()) {}
 
     std::size_t bytes() const {
         return static_cast<std::size_t>(box.width * box.height) * sizeof(std::uint32_t);
