@@ -1,14 +1,11 @@
-#include "game_test.hpp"
+#include "level_test.hpp"
 
 namespace qm {
 namespace {
 
-class Level01 : public GameTest {
+class Level01 : public LevelTest {
 protected:
-    Level01() {
-        setup.fromLevel = 1;
-        setup.options.services = false;
-    }
+    Level01() : LevelTest(1) {}
 };
 
 TEST_F(Level01, TheCutSceneComesBackOnlyWithAFreshGameAndEndsByItself) {

@@ -1,14 +1,11 @@
-#include "game_test.hpp"
+#include "level_test.hpp"
 
 namespace qm {
 namespace {
 
-class Level02 : public GameTest {
+class Level02 : public LevelTest {
 protected:
-    Level02() {
-        setup.fromLevel = 2;
-        setup.options.services = false;
-    }
+    Level02() : LevelTest(2) {}
 
     void raiseTheShutter() {
         play("tap scissors\n drag 1 sack\n tap sack.mc\n drag 2 cat\n tap cat.mc");
@@ -16,9 +13,8 @@ protected:
     }
     /// What a tap on the hint mark opens.
     std::string followHint() {
-        play("view main1\n tap Bg_hint");
-        play("tap " + pointOf("BGHintpath_mc"));
-        return state()["view"].asText();
+        play("view main1");
+        return followTheHint();
     }
 };
 

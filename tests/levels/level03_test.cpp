@@ -1,14 +1,11 @@
-#include "game_test.hpp"
+#include "level_test.hpp"
 
 namespace qm {
 namespace {
 
-class Level03 : public GameTest {
+class Level03 : public LevelTest {
 protected:
-    Level03() {
-        setup.fromLevel = 3;
-        setup.options.services = false;
-    }
+    Level03() : LevelTest(3) {}
 
     void findTheBook() {
         play("view main1\n tap sickle\n view zoom1\n drag 1 weed\n tap weed.mc");
@@ -19,9 +16,8 @@ protected:
     }
     /// What a tap on the scan's mark opens.
     std::string followScan(const std::string& scene) {
-        play("view " + scene + "\n tap Bg_hint");
-        play("tap " + pointOf("BGHintpath_mc"));
-        return state()["view"].asText();
+        play("view " + scene);
+        return followTheHint();
     }
 };
 

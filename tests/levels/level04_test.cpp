@@ -1,30 +1,21 @@
-#include "drive/route.hpp"
-#include "game_test.hpp"
-
-#include <algorithm>
+#include "level_test.hpp"
 
 namespace qm {
 namespace {
 
-class Level04 : public GameTest {
+class Level04 : public LevelTest {
 protected:
-    Level04() {
-        setup.fromLevel = 4;
-        setup.options.services = false;
-    }
+    Level04() : LevelTest(4) {}
 
     /// Plays the route up to the stage of this name, and gives that stage.
     drive::RouteStage playUpTo(const std::string& name) {
-        drive::Route route = drive::Route::of(4);
-        const auto stage = std::ranges::find(route.stages, name, &drive::RouteStage::name);
-        drive::RouteStage next = route.stages.at(static_cast<std::size_t>(stage - route.stages.begin()));
-        route.stages.erase(stage, route.stages.end());
+        drive::Route before = route;
+        before.stages.resize(stageIndex(name));
         play("enter 4");
-        drive::takeUp(session(), route);
-        return next;
+        drive::takeUp(session(), before);
+        return route.stages[stageIndex(name)];
     }
     std::string dialled() { return text("t1") + text("t2") + text("t3") + text("t4"); }
-    std::string view() { return state()["view"].asText(); }
 };
 
 TEST_F(Level04, TheDialIsDeadBeforeItsClue) {
@@ -107,7 +98,7 @@ TEST_F(Level04, TheSkipQuestionBlocksTheBoard) {
 
 TEST_F(Level04, ASkipThatWasBoughtIsFreeInTheNextGame) {
     play("enter 4\n view zoom2\n tap mc2\n tap skipbtn\n tap btn1");
-    drive::takeUp(session(), drive::Route::of(4));
+    drive::takeUp(session(), route);
     play("finish\n background\n kill\n enter 4\n view zoom2\n tap mc2");
     const int coins = state()["settings"].asRecord()["totalCoins"].asInt();
     play("tap skipbtn\n expect puzzle8 3\n expect totalCoins " + std::to_string(coins));
@@ -115,9 +106,8 @@ TEST_F(Level04, ASkipThatWasBoughtIsFreeInTheNextGame) {
 
 TEST_F(Level04, TheShedsHintLeadsBackToARingThatWasLeftOnTheQuay) {
     playUpTo("puzzle9 2");
-    play("view main2\n tap Bg_hint");
-    play("tap " + pointOf("BGHintpath_mc"));
-    EXPECT_EQ(view(), "main1");
+    play("view main2");
+    EXPECT_EQ(followTheHint(), "main1");
 }
 
 TEST_F(Level04, AnEndTextThatWasJustReadStillCompletesTheLevel) {

@@ -1,14 +1,11 @@
-#include "game_test.hpp"
+#include "level_test.hpp"
 
 namespace qm {
 namespace {
 
-class Level05 : public GameTest {
+class Level05 : public LevelTest {
 protected:
-    Level05() {
-        setup.fromLevel = 5;
-        setup.options.services = false;
-    }
+    Level05() : LevelTest(5) {}
 
     void takeTheScroll() { play("enter 5\n view zoom1\n tap hand1\n tap mc1.pt\n view zoom2"); }
     void readTheScroll() { play("open 1\n tap imc1\n tap closeBtn"); }

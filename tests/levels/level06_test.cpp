@@ -1,26 +1,13 @@
-#include "drive/route.hpp"
-#include "game_test.hpp"
-
-#include <algorithm>
+#include "level_test.hpp"
 
 namespace qm {
 namespace {
 
-class Level06 : public GameTest {
+class Level06 : public LevelTest {
 protected:
-    Level06() {
-        setup.fromLevel = 6;
-        setup.options.services = false;
-    }
+    Level06() : LevelTest(6) {}
 
-    /// Enters the level, and plays its route as far as the stage of this name.
-    void playBefore(const std::string& name) {
-        const drive::Route route = drive::Route::of(6);
-        const auto stage = std::ranges::find(route.stages, name, &drive::RouteStage::name);
-        play("enter 6\n" + route.before(static_cast<std::size_t>(stage - route.stages.begin())));
-    }
     std::string typed() { return text("t1") + text("t2") + text("t3") + text("t4"); }
-    std::string view() { return state()["view"].asText(); }
 };
 
 TEST_F(Level06, TheTapePlayerWaitsForEachClue) {
@@ -79,7 +66,7 @@ TEST_F(Level06, EachPuzzleHasFreeRulesAPaidPictureAndASkipThatIsBoughtOnce) {
     play(help + skip + "expect totalCoins 89\n tap mc5.pt\n view zoom6\n tap mc6\n drag 2 mc6");
     play("view zoom8\n tap mc8\n" + help + skip + "expect totalCoins 78\n expect puzzle42 1");
 
-    drive::takeUp(session(), drive::Route::of(6));
+    drive::takeUp(session(), route);
     play("finish\n background\n kill");
     playBefore("puzzle5 5");
     const int coins = state()["settings"].asRecord()["totalCoins"].asInt();

@@ -1,5 +1,4 @@
-#include "drive/route.hpp"
-#include "game_test.hpp"
+#include "level_test.hpp"
 #include "levels/level07/path_puzzle.hpp"
 #include "levels/level07/switch_puzzle.hpp"
 
@@ -55,21 +54,16 @@ TEST(SwitchPuzzle, OnlyTheLampsFromTwoToSevenSolveIt) {
     }
 }
 
-class Level07 : public GameTest {
+class Level07 : public LevelTest {
 protected:
-    Level07() {
-        setup.fromLevel = 7;
-        setup.options.services = false;
-    }
+    Level07() : LevelTest(7) {}
 
     /// Follows the route to the end of that stage.
     void playUntil(const std::string& stage) {
-        drive::Route route = drive::Route::of(7);
-        const auto last = std::ranges::find(route.stages, stage, &drive::RouteStage::name);
-        ASSERT_NE(last, route.stages.end());
-        route.stages.erase(last + 1, route.stages.end());
+        drive::Route through = route;
+        through.stages.resize(stageIndex(stage) + 1);
         play("enter 7");
-        drive::takeUp(session(), route);
+        drive::takeUp(session(), through);
     }
 
     void leadHole(int from, std::initializer_list<int> cells) {

@@ -1,4 +1,4 @@
-#include "game_test.hpp"
+#include "level_test.hpp"
 #include "levels/level08/harbour.hpp"
 
 namespace qm::level08 {
@@ -18,12 +18,9 @@ TEST(Harbour, ABlockIsStoppedByAWallOrByAnythingBeforeOneOfItsCells) {
     EXPECT_TRUE(harbour.solved());
 }
 
-class Level08 : public GameTest {
+class Level08 : public LevelTest {
 protected:
-    Level08() {
-        setup.fromLevel = 8;
-        setup.options.services = false;
-    }
+    Level08() : LevelTest(8) {}
 
     void openTheChest() { play("view zoom3\n view zoom4\n tap mc4\n lock mc4 2 4 5 3"); }
     void skipPuzzle() { play("tap skippanels.skipbtn\n tap btn1"); }

@@ -1,10 +1,7 @@
-#include "drive/route.hpp"
-#include "game_test.hpp"
+#include "level_test.hpp"
 #include "levels/level09/railway.hpp"
 #include "levels/level09/stroke.hpp"
 #include "levels/level09/threads.hpp"
-
-#include <algorithm>
 
 namespace qm::level09 {
 namespace {
@@ -68,19 +65,9 @@ TEST(Threads, AWrongTapUnpicksOnlyWhatIsNotComplete) {
     EXPECT_FALSE(tapped(Threads(), {1, 5, 12, 13, 14, 15, 16}).isComplete(3));
 }
 
-class Level09 : public GameTest {
+class Level09 : public LevelTest {
 protected:
-    Level09() {
-        setup.fromLevel = 9;
-        setup.options.services = false;
-    }
-
-    void playBefore(const std::string& stage) {
-        const drive::Route route = drive::Route::of(9);
-        const auto found = std::ranges::find(route.stages, stage, &drive::RouteStage::name);
-        play(route.enter() + "\n" + route.before(static_cast<std::size_t>(found - route.stages.begin())));
-    }
-    std::string view() { return state()["view"].asText(); }
+    Level09() : LevelTest(9) {}
 };
 
 TEST_F(Level09, TheDoorLeadsInOnlyOnceItsPanesAreSolvedOrSkipped) {
@@ -104,7 +91,7 @@ TEST_F(Level09, TheThreadsResetAndTheirSkipIsChargedOnce) {
     EXPECT_FALSE(shows("w1"));
     play("tap skipbtn\n tap btn1\n expect puzzle7 3\n expect totalCoins 90");
 
-    drive::takeUp(session(), drive::Route::of(9));
+    drive::takeUp(session(), route);
     play("finish\n background\n kill");
     playBefore("puzzle42 3");
     const std::string coins = text("walk._txt");
@@ -122,9 +109,9 @@ TEST_F(Level09, TheSewingChestSaysItIsLockedOnlyWhileItWaitsForItsKey) {
 TEST_F(Level09, TheCabinetsHintPaysForThePhones) {
     playBefore("puzzle4 2");
     play("tap Bg_hint\n tap but\n expect totalCoins 99");
-    drive::Route route = drive::Route::of(9);
-    route.stages.pop_back();
-    drive::takeUp(session(), route);
+    drive::Route allButTheLast = route;
+    allButTheLast.stages.pop_back();
+    drive::takeUp(session(), allButTheLast);
     play("open 9\n tap Bg_hint\n tap but\n expect totalCoins 99");
 }
 

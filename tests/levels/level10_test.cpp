@@ -1,8 +1,5 @@
-#include "drive/route.hpp"
-#include "game_test.hpp"
+#include "level_test.hpp"
 #include "levels/level10/carriage.hpp"
-
-#include <algorithm>
 
 namespace qm {
 namespace {
@@ -25,20 +22,10 @@ TEST(Carriage, PiecesPassOnlyStraightToAnEmptyHolderAndTheRailHasEnds) {
     EXPECT_EQ(carriage.bench, (std::array{1, 4, 2, 4, 3}));
 }
 
-class Level10 : public GameTest {
+class Level10 : public LevelTest {
 protected:
-    Level10() {
-        setup.fromLevel = 10;
-        setup.options.services = false;
-    }
+    Level10() : LevelTest(10) {}
 
-    /// Enters the level and plays the stages of its route that come before this one.
-    void startAt(const std::string& stage) {
-        const drive::Route route = drive::Route::of(10);
-        const auto found = std::ranges::find(route.stages, stage, &drive::RouteStage::name);
-        play("enter 10\n" + route.before(static_cast<std::size_t>(found - route.stages.begin())));
-    }
-    std::string view() { return state()["view"].asText(); }
     int totalCoins() { return state()["settings"].asRecord()["totalCoins"].asInt(); }
 };
 
@@ -53,13 +40,13 @@ TEST_F(Level10, TheObjectivesDoNotEndAnUnplayedLevel) {
 }
 
 TEST_F(Level10, AGameLeftJustAfterTheEndTextResumesAtItsCompletion) {
-    startAt("puzzle14 6");
+    playBefore("puzzle14 6");
     play("tap mc14.pt\n expect pcount 95\n press endtext.skipbtn\n release\n expect puzzlesolved2 true");
     play("background\n kill\n enter 10\n until cong\n expect completed.Game10 true");
 }
 
 TEST_F(Level10, TheLockerWantsBothCluesAndSeesOneReadInFrontOfIt) {
-    startAt("ipuzzle4 1");
+    playBefore("ipuzzle4 1");
     play("view zoom6");
     EXPECT_EQ(text("Mtxt.txt"), "I need to find the clue first.");
     play("lock mc6 8 4 1 7\n expect puzzle6 0");
@@ -67,7 +54,7 @@ TEST_F(Level10, TheLockerWantsBothCluesAndSeesOneReadInFrontOfIt) {
 }
 
 TEST_F(Level10, NothingElectricAnswersBeforeThePowerIsBack) {
-    startAt("puzzle8 1");
+    playBefore("puzzle8 1");
     play("view zoom12\n tap mc12\n expect puzzle12 0");
     EXPECT_EQ(text("Mtxt.txt"), "There is no power.");
     EXPECT_EQ(play("frame Mtxt.face")["label"].asText(), "puzzled");
@@ -77,7 +64,7 @@ TEST_F(Level10, NothingElectricAnswersBeforeThePowerIsBack) {
 }
 
 TEST_F(Level10, WrenIsGladToSayThatThePowerIsBack) {
-    startAt("puzzle9 3");
+    playBefore("puzzle9 3");
     play("tap a1\n tap a1\n tap a2\n tap a2\n tap a2\n tap a2\n tap a3\n tap a4\n tap a4\n press a4\n "
          "release\n until main2");
     EXPECT_EQ(text("Mtxt.txt"), "The power is back!");
@@ -85,7 +72,7 @@ TEST_F(Level10, WrenIsGladToSayThatThePowerIsBack) {
 }
 
 TEST_F(Level10, ADialsLampIsLitOnlyAtItsTargetAndTheDialGoesRound) {
-    startAt("puzzle9 3");
+    playBefore("puzzle9 3");
     for (const int lamp : {2, 1, 1, 1, 1, 1, 2}) {
         play("tap a3");
         EXPECT_EQ(frame("b3"), lamp);
@@ -93,7 +80,7 @@ TEST_F(Level10, ADialsLampIsLitOnlyAtItsTargetAndTheDialGoesRound) {
 }
 
 TEST_F(Level10, PinsStayInTheirSlotsAndPulledLeversOutlastAReset) {
-    startAt("puzzle7 6");
+    playBefore("puzzle7 6");
     play("tap r2");
     EXPECT_EQ(frame("r2"), 1) << "pins are in its way";
     play("tap q7\n tap q6\n tap q7\n tap q9\n tap q8\n tap q7\n tap q7");
@@ -105,13 +92,13 @@ TEST_F(Level10, PinsStayInTheirSlotsAndPulledLeversOutlastAReset) {
 }
 
 TEST_F(Level10, ABoltIsPulledByItsArrowToo) {
-    startAt("puzzle7 6");
+    playBefore("puzzle7 6");
     play("tap q11\n tap q12\n tap q21\n tap q20\n tap q20\n tap q19\n tap 860 376");
     EXPECT_EQ(play("frame r2")["label"].asText(), "a2");
 }
 
 TEST_F(Level10, TheRingsAreResetAndTheirRulesAreFreeButNotTheirSolution) {
-    startAt("puzzle14 5");
+    playBefore("puzzle14 5");
     play("tap n1\n tap n5");
     EXPECT_EQ((std::array{frame("q1"), frame("q2"), frame("q8")}), (std::array{4, 4, 1}));
     play("tap resetbtn");
@@ -125,13 +112,13 @@ TEST_F(Level10, TheRingsAreResetAndTheirRulesAreFreeButNotTheirSolution) {
 }
 
 TEST_F(Level10, SkippingTheLeversOpensTheDoorAndIsPaidForOnce) {
-    startAt("puzzle7 6");
+    playBefore("puzzle7 6");
     const std::string paid = std::to_string(totalCoins() - 10);
     play("tap skipbtn\n tap btn1\n expect puzzle7 6\n expect totalCoins " + paid);
 
     play("tap settings_btn\n tap level_btn\n tap a10\n until start\n settle\n tap btnPlay\n tap "
          "sharedPopup.btnPlay");
-    startAt("puzzle7 6");
+    playBefore("puzzle7 6");
     play("tap skipbtn\n expect puzzle7 6\n expect totalCoins " + paid);
 }
 

@@ -1,28 +1,15 @@
-#include "drive/route.hpp"
-#include "game_test.hpp"
+#include "level_test.hpp"
 
-#include <algorithm>
 #include <cmath>
 
 namespace qm {
 namespace {
 
-class Level11 : public GameTest {
+class Level11 : public LevelTest {
 protected:
-    Level11() {
-        setup.fromLevel = 11;
-        setup.options.services = false;
-    }
+    Level11() : LevelTest(11) {}
 
-    /// Enters the level and plays its route up to, but not including, the stage that ends in this `expect`.
-    void playUpTo(const std::string& stage) {
-        const auto found = std::ranges::find(route.stages, stage, &drive::RouteStage::name);
-        play(route.enter() + "\n" + route.before(found - route.stages.begin()));
-    }
-    std::string view() { return state()["view"].asText(); }
     int coins() { return session().driver().lookUp("totalCoins").asInt(); }
-
-    const drive::Route route = drive::Route::of(11);
 };
 
 TEST_F(Level11, NothingOpensBeforeItsTime) {
@@ -37,7 +24,7 @@ TEST_F(Level11, NothingOpensBeforeItsTime) {
 }
 
 TEST_F(Level11, AHintAboutAnotherItemWaitsUntilTheInnerViewIsClosed) {
-    playUpTo("ipuzzle3 1");
+    playBefore("ipuzzle3 1");
     play("view main1\n open 5\n drag 3 imc3\n tap imc3.pt\n view zoom6\n drag 18 mc6\n drag 7 mc6\n tap "
          "mc6.pt");
     play("view main1\n drag 8 lad\n view main3\n tap midtext.skipbtn\n view zoom8\n tap mc8");
@@ -58,7 +45,7 @@ TEST_F(Level11, TheCableMayAlsoBeLaidFromTheFirstColumn) {
                                          {14, 15}, {16, 17}, {15, 16}, {1, 2},   {5, 6},   {4, 5},  {3, 4},
                                          {2, 3},   {22, 23}, {3, 9},   {9, 10},  {8, 9},   {7, 8},  {8, 9},
                                          {11, 12}, {10, 11}, {9, 10},  {11, 12}, {10, 16}, {16, 22}};
-    playUpTo("puzzle13 4");
+    playBefore("puzzle13 4");
     play("tap q2\n tap q1\n tap resetbtn");
     for (const auto& [first, second] : swaps)
         play("tap q" + std::to_string(first) + "\n tap q" + std::to_string(second));
@@ -67,7 +54,7 @@ TEST_F(Level11, TheCableMayAlsoBeLaidFromTheFirstColumn) {
 
 TEST_F(Level11, LightsCrossOnlyBetweenEqualNumbersAndAResetLeavesTheWheelsTurned) {
     constexpr int lit = 1;
-    playUpTo("puzzle14 5");
+    playBefore("puzzle14 5");
     play("tap n3\n tap n1\n tap n3");
     EXPECT_EQ(frame("a1.q1"), lit);
     EXPECT_NE(frame("a2.q1"), lit);
@@ -80,7 +67,7 @@ TEST_F(Level11, LightsCrossOnlyBetweenEqualNumbersAndAResetLeavesTheWheelsTurned
 
 TEST_F(Level11, OnlyTheTurntableJoinsTheTracksAndAResetTurnsItBack) {
     constexpr int empty = 5;
-    playUpTo("puzzle15 3");
+    playBefore("puzzle15 3");
     play("view zoom43\n tap puz43.i8\n tap puz43.i7\n tap puz43.i7\n tap puz43.i6");
     EXPECT_EQ(frame("puz43.i6"), empty);
     play("tap rotmc\n tap rot.mc");
@@ -93,7 +80,7 @@ TEST_F(Level11, OnlyTheTurntableJoinsTheTracksAndAResetTurnsItBack) {
 }
 
 TEST_F(Level11, TheTokenOnTheTurntableStaysUprightWhileTheTableTurns) {
-    playUpTo("puzzle15 3");
+    playBefore("puzzle15 3");
     play("view zoom43\n tap rotmc\n tap rotmc\n tap rot.mc");
     const Clip root = device().stage().root();
     const auto turnOfToken = [&] {
@@ -111,7 +98,7 @@ TEST_F(Level11, TheTokenOnTheTurntableStaysUprightWhileTheTableTurns) {
 }
 
 TEST_F(Level11, NoTapIsTakenFromTheSolvingMoveUntilTheReturn) {
-    playUpTo("puzzle14 5");
+    playBefore("puzzle14 5");
     for (int slot = 1; slot < 8; ++slot)
         play("tap n3\n tap n1\n tap n2");
     play("press n3\n release");
@@ -126,7 +113,7 @@ TEST_F(Level11, NoTapIsTakenFromTheSolvingMoveUntilTheReturn) {
 TEST_F(Level11, EachBoardHasFreeRulesAPaidHintAndASkipThatIsChargedOnce) {
     const char* const waysIn[] = {"view zoom13\n drag 21 mc13", "view zoom14\n tap mc14\n drag 23 mc14",
                                   "view zoom43"};
-    playUpTo("puzzle13 1");
+    playBefore("puzzle13 1");
     for (const char* wayIn : waysIn) {
         const int before = coins();
         play(wayIn);
@@ -139,7 +126,7 @@ TEST_F(Level11, EachBoardHasFreeRulesAPaidHintAndASkipThatIsChargedOnce) {
     }
     play(route.finish + "\n kill");
 
-    playUpTo("puzzle13 1");
+    playBefore("puzzle13 1");
     const int before = coins();
     for (const char* wayIn : waysIn)
         play(std::string(wayIn) + "\n tap skipbtn");

@@ -1,4 +1,4 @@
-#include "game_test.hpp"
+#include "level_test.hpp"
 #include "levels/level12/circuits.hpp"
 #include "levels/level12/discs.hpp"
 #include "levels/level12/tokens.hpp"
@@ -53,15 +53,11 @@ TEST(Level12Discs, TheFirstRingThroughBothTurnsAndCarriesMatchedPicturesAlong) {
 }
 
 /// Plays as hastily as the level allows: it skips the boards, and enters codes from half-seen clues.
-class Level12 : public GameTest {
+class Level12 : public LevelTest {
 protected:
-    Level12() {
-        setup.fromLevel = 12;
-        setup.options.services = false;
-    }
+    Level12() : LevelTest(12) {}
 
     void skip() { play("tap skipbtn\n tap btn1"); }
-    std::string view() { return std::string(state()["view"].asText()); }
 
     void reachTheCircuits() {
         play(
@@ -92,13 +88,6 @@ protected:
     void reachTheDiscs() {
         openTheChest();
         play("tap obj10\n view zoom11\n tap obj11\n view zoom12\n drag 4 mc12\n drag 10 mc12\n tap zoom43");
-    }
-
-    /// Asks for a hint, and taps what it marks in the scene.
-    void followTheHint() {
-        play("tap Bg_hint");
-        const Point mark = drive::findVisible(device().stage().root(), "BGHintpath_mc").toStage({});
-        play("tap " + std::to_string(int(mark.x)) + " " + std::to_string(int(mark.y)));
     }
 };
 
