@@ -13,6 +13,13 @@ const Row* findRow(const std::vector<Row>& table, Key Row::*column, Key key) {
 
 } // namespace
 
+std::vector<View> joined(std::initializer_list<std::vector<View>> parts) {
+    std::vector<View> views;
+    for (const std::vector<View>& part : parts)
+        views.insert(views.end(), part.begin(), part.end());
+    return views;
+}
+
 const View* LevelDefinition::findView(std::string_view label) const {
     return findRow(views, &View::label, label);
 }

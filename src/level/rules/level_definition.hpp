@@ -4,6 +4,7 @@
 #include "level/rules/scene_object.hpp"
 
 #include <array>
+#include <initializer_list>
 #include <optional>
 #include <vector>
 
@@ -63,6 +64,9 @@ struct View {
     bool isInner() const { return label.starts_with("iner"); }
     bool isResumable() const { return recorded && !isInner(); }
 };
+
+/// The views of a level that is written in parts, one part after the other.
+std::vector<View> joined(std::initializer_list<std::vector<View>> parts);
 
 struct Milestones {
     std::vector<Condition> each;

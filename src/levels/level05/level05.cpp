@@ -10,10 +10,6 @@ namespace qm {
 LevelDefinition GameMc_5() {
     using namespace level05;
 
-    std::vector<View> views = gateViews();
-    for (View& view : gardenViews())
-        views.push_back(std::move(view));
-
     // clang-format off
     return {
         .number = 5,
@@ -22,7 +18,7 @@ LevelDefinition GameMc_5() {
             {paper, "paper", "iner2", puzzle3 >= 2},
             {pictureFrame, "frame", "iner3", puzzle4 >= 2},
         },
-        .views = std::move(views),
+        .views = joined({gateViews(), gardenViews()}),
         .milestones = {
             .each = {puzzle1 >= 2, puzzle2 >= 1, puzzle3 >= 3, puzzle4 >= 3, puzzle5 >= 2, puzzle6 >= 2,
                      puzzle7 >= 1, ipuzzle1 >= 1, ipuzzle2 >= 1, ipuzzle3 >= 1},

@@ -8,10 +8,6 @@ namespace qm {
 LevelDefinition GameMc_6() {
     using namespace level06;
 
-    std::vector<View> views = hallViews();
-    for (View& view : platformViews())
-        views.push_back(std::move(view));
-
     // clang-format off
     return {
         .number = 6,
@@ -19,7 +15,7 @@ LevelDefinition GameMc_6() {
             {tape, "tape"}, {gateTicket, "ticket"}, {lever, "lever"}, {fuse, "fuse"},
             {screwdriver, "screwdriver"}, {punchedTicket, "ticket", "iner1", puzzle9A >= 1},
         },
-        .views = std::move(views),
+        .views = joined({hallViews(), platformViews()}),
         .milestones = {
             // Reading the punched ticket counts twice.
             .each = {puzzle1 >= 1, puzzle2 >= 1, puzzle3 >= 1, puzzle4A >= 1, puzzle5 >= 6, puzzle6 >= 2,

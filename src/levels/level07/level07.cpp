@@ -3,17 +3,12 @@
 #include "levels/level07/progress.hpp"
 #include "levels/level07/rooms.hpp"
 
-#include <algorithm>
-#include <iterator>
-
 namespace qm {
 namespace {
 
 std::vector<View> allViews() {
-    std::vector<View> views = level07::tackleRoomViews();
-    std::ranges::move(level07::snugViews(), std::back_inserter(views));
-    views.push_back({.label = objectivesView, .back = "main1", .recorded = false});
-    return views;
+    const View objectives{.label = objectivesView, .back = "main1", .recorded = false};
+    return joined({level07::tackleRoomViews(), level07::snugViews(), {objectives}});
 }
 
 } // namespace

@@ -7,11 +7,7 @@ namespace qm {
 
 LevelDefinition GameMc_8() {
     using namespace level08;
-
-    std::vector<View> views = workshopViews();
-    for (View& view : dockViews())
-        views.push_back(std::move(view));
-    views.push_back({.label = "zoom45", .back = "main1", .recorded = false});
+    const View objectives{.label = "zoom45", .back = "main1", .recorded = false};
 
     // clang-format off
     return {
@@ -21,7 +17,7 @@ LevelDefinition GameMc_8() {
             {.id = tape, .name = "tape", .usedUp = puzzle5 >= 5 && puzzle8 >= 1},
             {hammer, "hammer"}, {gear, "gear"}, {screwDriver, "screw_driver"},
         },
-        .views = std::move(views),
+        .views = joined({workshopViews(), dockViews(), {objectives}}),
         .milestones = {
             .each = {puzzle11 >= 1, puzzle1 >= 2, puzzle2 >= 2, puzzle3 >= 1, puzzle21 >= 1 && puzzle22 >= 1,
                      puzzle25 >= 1, puzzle6 >= 2, puzzle7 >= 2, puzzle8 >= 3, puzzle27 >= 1},

@@ -8,14 +8,12 @@ namespace level10 {
 namespace {
 
 std::vector<View> views() {
-    std::vector<View> all{{
+    const View objectives{
         .label = objectivesView,
         .back = "main1",
         .onEnter = {onlyIf(puzzle14 >= 6, tell(endtext))},
-    }};
-    for (const std::vector<View>& group : {officeViews(), computerRoomViews(), paperViews()})
-        all.insert(all.end(), group.begin(), group.end());
-    return all;
+    };
+    return joined({{objectives}, officeViews(), computerRoomViews(), paperViews()});
 }
 
 } // namespace

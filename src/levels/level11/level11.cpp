@@ -9,11 +9,6 @@ namespace qm {
 
 LevelDefinition GameMc_11() {
     using namespace level11;
-
-    std::vector<View> views;
-    for (const std::vector<View>& part : {campViews(), riverViews(), lookoutViews(), innerViews(), puzzleViews()})
-        views.insert(views.end(), part.begin(), part.end());
-
     return {
         .number = 11,
         .items = {
@@ -46,7 +41,7 @@ LevelDefinition GameMc_11() {
             {ring, "ring", "iner8", puzzle12 >= 2},
             {roundBattery, "battery"},
         },
-        .views = std::move(views),
+        .views = joined({campViews(), riverViews(), lookoutViews(), innerViews(), puzzleViews()}),
         .milestones = {
             .each = {
                 puzzle1 >= 1, puzzle2 >= 1, puzzle3 >= 1, puzzle4A >= 1 && puzzle4B >= 1 && puzzle4C >= 1,

@@ -17,10 +17,8 @@ void endOnceTheBagIsHeld(Level& level) {
 }
 
 std::vector<View> allViews() {
-    std::vector<View> views{{.label = objectivesView, .back = "main1", .onEnter = {tell(endtext)}}};
-    for (const std::vector<View>& room : {foyerViews(), hallViews(), backRoomViews()})
-        views.insert(views.end(), room.begin(), room.end());
-    return views;
+    const View objectives{.label = objectivesView, .back = "main1", .onEnter = {tell(endtext)}};
+    return joined({{objectives}, foyerViews(), hallViews(), backRoomViews()});
 }
 
 } // namespace
