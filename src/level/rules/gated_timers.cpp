@@ -28,16 +28,6 @@ void GatedTimers::playOn(const Clip& clip, Then then) {
     clip.play();
 }
 
-void GatedTimers::eachFrameWhile(std::function<bool()> step, Then then) {
-    const auto timer = std::make_shared<Timer>();
-    *timer = timers_.eachFrame([timer, step = std::move(step), finish = hold(std::move(then))] {
-        if (step())
-            return;
-        timer->cancel();
-        finish();
-    });
-}
-
 void GatedTimers::cancelAll() {
     timers_.cancelAll();
     if (*holds_ > 0)

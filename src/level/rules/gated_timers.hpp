@@ -22,8 +22,6 @@ public:
     void tween(const Clip& clip, Duration length, const Motion& to, Then then = {});
     /// Plays the clip to its next label and stops it there. With no label ahead it only runs `then`.
     void playOn(const Clip& clip, Then then = {});
-    /// Runs `step` once a frame for as long as it answers true.
-    void eachFrameWhile(std::function<bool()> step, Then then = {});
     /// Ends them all without their `then`.
     void cancelAll();
 
