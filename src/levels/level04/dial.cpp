@@ -1,56 +1,28 @@
 #include "levels/level04/boards.hpp"
-
-#include <string>
+#include "levels/puzzles/keypad_board.hpp"
 
 namespace qm::level04 {
 namespace {
 
-/// What the frame's windows show, in the order of their dots.
-constexpr std::string_view code = "4729";
+/// The buttons `i0` to `i9` give the digits, each with a turn of `rot`. The answer is what the frame's
+/// windows show, in the order of their dots.
+const Keypad code{.keys = "0123456789", .answer = "4729", .firstKey = 0};
 
-/// The buttons `i0` to `i9` fill the fields `t1` to `t4`, each with a turn of `rot`; `lock1` tries them.
-class Dial : public Board {
+class Dial : public KeypadBoard {
 public:
-    using Board::Board;
+    using KeypadBoard::KeypadBoard;
 
 private:
-    void setUp() override {
-        show("");
-        for (int digit = 0; digit <= 9; ++digit)
-            onClick(clip.child("i", digit), [this, digit] { dial(digit); });
-        onClick(clip["lock1"], [this] { tryCode(); });
-    }
-
-    void dial(int digit) {
-        level.playsound(clickSound);
-        if (dialled_.size() == code.size())
-            return;
-        show(dialled_ + std::to_string(digit));
+    void typed() override {
         level.playsound("slide");
         gated.playOn(clip["rot"], [this] { clip["rot"].gotoAndStop("a1"); });
     }
-
-    void tryCode() {
-        if (dialled_ != code)
-            return show("");
-        clip["lock1"].hide();
-        solve();
-    }
-
-    void show(std::string digits) {
-        dialled_ = std::move(digits);
-        for (std::size_t i = 0; i < code.size(); ++i)
-            clip.child("t", static_cast<int>(i) + 1)
-                .setText(i < dialled_.size() ? dialled_.substr(i, 1) : "");
-    }
-
-    std::string dialled_;
 };
 
 } // namespace
 
 BoardMaker dialBoard() {
-    return board<Dial>();
+    return board<Dial>(code);
 }
 
 } // namespace qm::level04

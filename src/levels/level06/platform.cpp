@@ -2,7 +2,7 @@
 // the chest has the fuse and the lever that work the carriage door.
 
 #include "levels/level06/progress.hpp"
-#include "levels/level06/word_board.hpp"
+#include "levels/puzzles/keypad_board.hpp"
 #include "levels/puzzles/slide_board.hpp"
 
 namespace qm::level06 {
@@ -28,7 +28,7 @@ const SwapPuzzle discs{
     .reach = listedNeighbours({{6, 2, 3, 5}, {1, 3}, {1, 2, 4, 5}, {3, 5}, {6, 1, 3, 4}, {1, 5}}),
 };
 
-const WordLock typewriter{.lockarr = "NOASEVLPMR", .answer = "ROSE"};
+const Keypad typewriter{.keys = "NOASEVLPMR", .answer = "ROSE"};
 
 const SceneObject trunk{"mc8", {
     {"a1", AwaitTap{{puzzle8, 1}, clatter}},
@@ -36,7 +36,7 @@ const SceneObject trunk{"mc8", {
     {"a2", PlayOn{{puzzle42, 1}, puzzle8 >= 4}},
     {"a3", AwaitTap{{puzzle8, 5}, clatter}},
     {"a4", onlyIf(puzzle7 < 1, say("find_clue"))},
-    {"a4", Mechanism{{puzzle8, 6}, board<WordBoard>(typewriter), "finaldoor", puzzle7 >= 1}},
+    {"a4", Mechanism{{puzzle8, 6}, board<KeypadBoard>(typewriter), "finaldoor", puzzle7 >= 1}},
     {"a5", OfferItem{{puzzle8, 7}, punchedTicket, "pt"}},
 }};
 
