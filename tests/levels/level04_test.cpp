@@ -98,10 +98,9 @@ TEST_F(Level04, TheSkipQuestionBlocksTheBoard) {
 
 TEST_F(Level04, ASkipThatWasBoughtIsFreeInTheNextGame) {
     play("enter 4\n view zoom2\n tap mc2\n tap skipbtn\n tap btn1");
-    drive::takeUp(session(), route);
-    play("finish\n background\n kill\n enter 4\n view zoom2\n tap mc2");
-    const int coins = state()["settings"].asRecord()["totalCoins"].asInt();
-    play("tap skipbtn\n expect puzzle8 3\n expect totalCoins " + std::to_string(coins));
+    finishAndRelaunch();
+    play("enter 4\n view zoom2\n tap mc2");
+    play("tap skipbtn\n expect puzzle8 3\n expect totalCoins " + std::to_string(totalCoins()));
 }
 
 TEST_F(Level04, TheShedsHintLeadsBackToARingThatWasLeftOnTheQuay) {

@@ -66,11 +66,9 @@ TEST_F(Level06, EachPuzzleHasFreeRulesAPaidPictureAndASkipThatIsBoughtOnce) {
     play(help + skip + "expect totalCoins 89\n tap mc5.pt\n view zoom6\n tap mc6\n drag 2 mc6");
     play("view zoom8\n tap mc8\n" + help + skip + "expect totalCoins 78\n expect puzzle42 1");
 
-    drive::takeUp(session(), route);
-    play("finish\n background\n kill");
+    finishAndRelaunch();
     playBefore("puzzle5 5");
-    const int coins = state()["settings"].asRecord()["totalCoins"].asInt();
-    play("tap skipbtn\n expect puzzle5 5\n expect totalCoins " + std::to_string(coins));
+    play("tap skipbtn\n expect puzzle5 5\n expect totalCoins " + std::to_string(totalCoins()));
 }
 
 TEST_F(Level06, AWrongOrShortWordIsWiped) {

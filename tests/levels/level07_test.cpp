@@ -76,8 +76,6 @@ protected:
         const Clip glow = drive::findVisible(root, "BGHintpath_mc");
         return glow && drive::findVisible(root, target).bounds().contains(glow.toStage({}));
     }
-
-    int coins() { return state()["settings"].asRecord()["totalCoins"].asInt(); }
 };
 
 TEST_F(Level07, ATileMovesOnlyIntoAHoleThatWasPressedFirst) {
@@ -108,21 +106,21 @@ TEST_F(Level07, TheWinIsSavedAndTheButtonsAreGoneBeforeTheWaterRuns) {
 
 TEST_F(Level07, EachPuzzleSellsItsOwnHintAndSkipOnce) {
     playUntil("puzzle10 2");
-    const int before = coins();
+    const int before = totalCoins();
     play("tap q1\n tap resetbtn\n tap hintbtn\n tap but");
     EXPECT_EQ(frame("q1"), 2);
     play("tap skippanels.Bg_hint\n tap but\n tap skippanels.Bg_hint\n tap but");
     play("tap skipbtn\n tap btn1\n expect puzzle10 3");
-    EXPECT_EQ(coins(), before - 11);
+    EXPECT_EQ(totalCoins(), before - 11);
 
     play("kill\n enter 7\n tap settings_btn\n tap Levelskip\n tap btnConfirm\n tap ok_btn");
     play("tap playagnbtn1\n tap btnPlay\n tap starttext.skipbtn");
     play("view zoom1\n tap mc1\n view zoom2\n tap mc2\n drag 1 mc2");
-    const int afresh = coins();
+    const int afresh = totalCoins();
     play("tap skippanels.Bg_hint\n tap but\n tap skipbtn\n tap btn1\n expect puzzle2 3");
     playUntil("puzzle10 2");
     play("tap skipbtn\n expect puzzle10 3");
-    EXPECT_EQ(coins(), afresh - 11);
+    EXPECT_EQ(totalCoins(), afresh - 11);
 }
 
 TEST_F(Level07, TheRightDoorCodeDoesNothingUntilThePosterIsUnrolled) {
@@ -144,10 +142,10 @@ TEST_F(Level07, NoHintLeadsToTheTelevisionOnceTheBoxIsOpen) {
 
 TEST_F(Level07, TheHintThatWaitsForTheBoxIsDroppedOnceTheBoxIsEmpty) {
     playUntil("puzzle2 4");
-    const int before = coins();
+    const int before = totalCoins();
     play("view zoom3\n tap mc3\n open 3\n tap Bg_hint\n tap levelobj\n tap downbtn1");
     play("open 2\n tap imc1\n tap imc1.mc\n tap closeBtn");
-    EXPECT_EQ(coins(), before);
+    EXPECT_EQ(totalCoins(), before);
 }
 
 TEST_F(Level07, LeavingJustAfterTheEndTextStillCompletesTheLevel) {

@@ -91,8 +91,7 @@ TEST_F(Level09, TheThreadsResetAndTheirSkipIsChargedOnce) {
     EXPECT_FALSE(shows("w1"));
     play("tap skipbtn\n tap btn1\n expect puzzle7 3\n expect totalCoins 90");
 
-    drive::takeUp(session(), route);
-    play("finish\n background\n kill");
+    finishAndRelaunch();
     playBefore("puzzle42 3");
     const std::string coins = text("walk._txt");
     play("tap skipbtn\n expect puzzle7 3\n expect totalCoins " + coins);

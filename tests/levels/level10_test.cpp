@@ -25,8 +25,6 @@ TEST(Carriage, PiecesPassOnlyStraightToAnEmptyHolderAndTheRailHasEnds) {
 class Level10 : public LevelTest {
 protected:
     Level10() : LevelTest(10) {}
-
-    int totalCoins() { return state()["settings"].asRecord()["totalCoins"].asInt(); }
 };
 
 TEST_F(Level10, TheObjectivesDoNotEndAnUnplayedLevel) {

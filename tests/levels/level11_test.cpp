@@ -8,8 +8,6 @@ namespace {
 class Level11 : public LevelTest {
 protected:
     Level11() : LevelTest(11) {}
-
-    int coins() { return session().driver().lookUp("totalCoins").asInt(); }
 };
 
 TEST_F(Level11, NothingOpensBeforeItsTime) {
@@ -115,23 +113,23 @@ TEST_F(Level11, EachBoardHasFreeRulesAPaidHintAndASkipThatIsChargedOnce) {
                                   "view zoom43"};
     playBefore("puzzle13 1");
     for (const char* wayIn : waysIn) {
-        const int before = coins();
+        const int before = totalCoins();
         play(wayIn);
         play("tap hintbtn\n tap but\n tap skippanels.Bg_hint\n tap but\n tap skipbtn");
         EXPECT_EQ(text("mcSkipPuzzle.mc.txt"), "10");
         EXPECT_EQ(text("mcSkipPuzzle.balance"), std::to_string(before - 1));
         play("tap btnClose\n tap skipbtn\n tap btnConfirm");
-        EXPECT_EQ(coins(), before - 11);
+        EXPECT_EQ(totalCoins(), before - 11);
         EXPECT_EQ(view(), "main3");
     }
     play(route.finish + "\n kill");
 
     playBefore("puzzle13 1");
-    const int before = coins();
+    const int before = totalCoins();
     for (const char* wayIn : waysIn)
         play(std::string(wayIn) + "\n tap skipbtn");
     play("expect puzzle15 3");
-    EXPECT_EQ(coins(), before);
+    EXPECT_EQ(totalCoins(), before);
 }
 
 TEST_F(Level11, LeavingJustAfterTheEndTextStillEndsTheLevel) {

@@ -34,11 +34,19 @@ protected:
     }
 
     std::string view() { return state()["view"].asText(); }
+    int totalCoins() { return state()["settings"].asRecord()["totalCoins"].asInt(); }
     /// Asks for a hint, taps what its mark shows, and gives the view that this leads to.
     std::string followTheHint() {
         play("tap Bg_hint");
         play("tap " + pointOf("BGHintpath_mc"));
         return view();
+    }
+
+    /// Completes the level by what is left of its route; then the game goes to the background, is killed
+    /// and is launched again.
+    void finishAndRelaunch() {
+        drive::takeUp(session(), route);
+        play(route.finish + "\n background\n kill");
     }
 
     const drive::Route route;
