@@ -1,9 +1,8 @@
 #pragma once
 
 #include "level/common_code.hpp"
-#include "level/rules/cue.hpp"
+#include "level/level_sounds.hpp"
 #include "platform/package/package.hpp"
-#include "platform/time/timers.hpp"
 
 #include <optional>
 #include <string>
@@ -11,27 +10,6 @@
 namespace qm {
 
 struct LevelDefinition;
-
-/// A level's effects and music, as far as the player's switches allow them.
-class LevelSounds {
-public:
-    LevelSounds(CommonCode& objCommon, Package package, std::string suffix);
-
-    void playsound(const Cue& cue);
-    /// Starts the music from its beginning, or, if it is switched off, stops every sound.
-    void gamesound();
-    void stopMusic();
-    void soundoff();
-
-private:
-    void playEffect(std::string_view name, int times);
-
-    CommonCode& objCommon_;
-    Package package_;
-    std::string suffix_;
-    Timers timers_;
-    Audio::Channel mySoundChanel_ = 0;
-};
 
 /// What every screen and component of a loaded level works with.
 class LevelContext {
@@ -62,16 +40,6 @@ public:
 
 private:
     Symbol getClass(std::string_view className) const;
-};
-
-/// Makes help callbacks that do nothing once their maker is gone, for an answer may come at any time.
-class HelpAnswers {
-public:
-    /// `action` runs if the help is granted.
-    LevelHelp::Callback ifGranted(std::function<void()> action) const;
-
-private:
-    std::shared_ptr<bool> token_ = std::make_shared<bool>();
 };
 
 } // namespace qm

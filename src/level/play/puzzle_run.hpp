@@ -1,5 +1,6 @@
 #pragma once
 
+#include "level/help_answers.hpp"
 #include "level/level_context.hpp"
 #include "level/rules/level_definition.hpp"
 
