@@ -37,7 +37,6 @@ protected:
     }
     /// A tap after which no time passes.
     void flick(const std::string& target) { play("press " + target + "\n release"); }
-    Clip clip(std::string_view names) { return drive::requireVisible(device().stage().root(), names); }
 };
 
 TEST_F(Level08, TheHookIsStillTheHookWithTheChestLeftOpen) {

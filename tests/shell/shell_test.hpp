@@ -17,7 +17,6 @@ protected:
 
     void beginWithFirstLaunch() { setup.fromLevel = 0; }
     std::string screen() { return device().screen(); }
-    Clip clip(std::string_view names) { return drive::requireVisible(device().stage().root(), names); }
 
     /// The sounds that a script plays, and the links that it opens.
     drive::Words soundsOf(std::string_view script) { return textsOf(outputOf(script).sounds); }

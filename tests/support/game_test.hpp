@@ -39,11 +39,13 @@ protected:
 
     Record state() { return play("state"); }
     bool shows(std::string_view names) { return bool(drive::findVisible(device().stage().root(), names)); }
+    /// A visible clip, found as the driver finds targets.
+    Clip clip(std::string_view names) { return drive::requireVisible(device().stage().root(), names); }
     std::string text(const std::string& target) { return play("frame " + target)["text"].asText(); }
     int frame(const std::string& target) { return play("frame " + target)["frame"].asInt(); }
     /// The origin of a visible clip as the target "X Y": for a hint mark, or a press that input may refuse.
     std::string pointOf(std::string_view names) {
-        const Point origin = drive::requireVisible(device().stage().root(), names).toStage({});
+        const Point origin = clip(names).toStage({});
         return std::to_string(int(origin.x)) + " " + std::to_string(int(origin.y));
     }
 
