@@ -85,7 +85,7 @@ const View pigeonholes{
     .spot = sorterSpot,
     .seen = puzzle4 >= 1,
     .objects = {sorter},
-    .looks = {cabinetFront},
+    .looks = {cabinetFront, copyOf(cat)},
     .messages = {{"sorter", puzzle4 < 1, "shutter"}},
     .hints = {{held(crank), useItem(crank)}, {otherwise, backMark()}},
 };
