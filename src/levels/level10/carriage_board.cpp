@@ -10,6 +10,8 @@ constexpr Duration travelTime = 500ms;
 constexpr Duration handOverTime = 150ms;
 constexpr Duration pauseWhenSolved = 300ms;
 
+enum ClawLook { clawIdle = 1, clawOpen, clawGripping };
+
 } // namespace
 
 void CarriageBoard::setUp() {
@@ -23,14 +25,19 @@ void CarriageBoard::setUp() {
         onCarriage(holder).gotoAndStop(carriage_.load[holder - 1]);
         onPress(onCarriage(holder), [this, holder] { lower(holder); });
     }
+    showClaws();
     onPress(clip["lef"], [this] { travel(-1); });
     onPress(clip["rig"], [this] { travel(1); });
 }
 
 void CarriageBoard::travel(int direction) {
     level.playsound(clickSound);
-    if (carriage_.travel(direction))
-        gated.tween(clip["mc"], travelTime, {.position = carriagePosition()});
+    if (!carriage_.travel(direction))
+        return;
+    for (int holder = 1; holder <= std::ssize(carriage_.load); ++holder)
+        if (carriage_.load[holder - 1] == Carriage::empty)
+            clawOf(holder).gotoAndStop(clawIdle);
+    gated.tween(clip["mc"], travelTime, {.position = carriagePosition()}, [this] { showClaws(); });
 }
 
 void CarriageBoard::lift(int holder) {
@@ -48,6 +55,7 @@ void CarriageBoard::lower(int holder) {
 void CarriageBoard::handOver(const Clip& from, const Clip& to, double fall) {
     to.gotoAndStop(from.frame());
     from.gotoAndStop(Carriage::empty);
+    showClaws();
 
     const Point home = to.position();
     to.setPosition({home.x, home.y - fall});
@@ -55,6 +63,14 @@ void CarriageBoard::handOver(const Clip& from, const Clip& to, double fall) {
         if (carriage_.solved())
             solve(pauseWhenSolved);
     });
+}
+
+void CarriageBoard::showClaws() const {
+    for (int holder = 1; holder <= std::ssize(carriage_.load); ++holder) {
+        const bool holds = carriage_.load[holder - 1] != Carriage::empty;
+        const bool below = carriage_.bench[holder + carriage_.stop - 1] != Carriage::empty;
+        clawOf(holder).gotoAndStop(holds ? clawGripping : below ? clawOpen : clawIdle);
+    }
 }
 
 Point CarriageBoard::carriagePosition() const {

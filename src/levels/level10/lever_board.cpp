@@ -43,6 +43,12 @@ void LeverBoard::setUp() {
         onPress(clip.child("r", lever), [this, lever] { pull(lever); });
 }
 
+void LeverBoard::show() {
+    SwapBoard::show();
+    for (int lever = 1; lever <= leverCount; ++lever)
+        clip.child("r", lever)["free"].gotoAndStop(pulled(lever) || canPull(lever, puzzle) ? 2 : 1);
+}
+
 void LeverBoard::press(int place) {
     markLever(0);
     if (hasSelection() || puzzle.pieceAt(place) == pin)
@@ -70,9 +76,13 @@ void LeverBoard::markLever(int lever) const {
         clip.child("r", each).setGlow(each == lever ? std::optional(selectionGlow) : std::nullopt);
 }
 
+bool LeverBoard::pulled(int lever) const {
+    return clip.child("r", lever).label() == "a2";
+}
+
 bool LeverBoard::allPulled() const {
     for (int lever = 1; lever <= leverCount; ++lever)
-        if (clip.child("r", lever).label() != "a2")
+        if (!pulled(lever))
             return false;
     return true;
 }

@@ -20,10 +20,13 @@ public:
 
 private:
     void setUp() override;
+    /// The pins, and on each lever whether it is free to be pulled.
+    void show() override;
     void press(int place) override;
     void pull(int lever);
     /// Takes the glow off the others; 0 is none.
     void markLever(int lever) const;
+    bool pulled(int lever) const;
     bool allPulled() const;
 };
 
