@@ -103,6 +103,9 @@ TEST_F(Level09, TheSewingChestSaysItIsLockedOnlyWhileItWaitsForItsKey) {
     EXPECT_FALSE(shows("Mtxt"));
     play("settle\n press mc7\n release");
     EXPECT_EQ(text("Mtxt.txt"), "It is locked.");
+    // Said again before the first has gone, it stays its own time.
+    play("wait 1500\n press mc7\n release\n wait 1000");
+    EXPECT_TRUE(shows("Mtxt"));
 }
 
 TEST_F(Level09, TheCabinetsHintPaysForThePhones) {
@@ -124,7 +127,9 @@ TEST_F(Level09, TheRoomsCopiesOnlyOpenTheirCloseUps) {
 
 TEST_F(Level09, ThePhoneIsDeadBeforeItsClueAndItsHintDoesNotOutliveTheUmbrella) {
     playBefore("ipuzzle3 1");
-    play("view zoom10\n tap mc10\n tap mc10.mc\n open 9");
+    play("view zoom10\n tap mc10");
+    EXPECT_TRUE(shows("mc10.mc.unlit"));
+    play("tap mc10.mc\n open 9");
     // It looks dead too: its screen dark and no star holding the pen.
     EXPECT_TRUE(shows("imc8.unlit"));
     EXPECT_EQ(frame("imc8.q1"), 1);
@@ -132,6 +137,12 @@ TEST_F(Level09, ThePhoneIsDeadBeforeItsClueAndItsHintDoesNotOutliveTheUmbrella) 
     EXPECT_EQ(frame("imc8.a6"), 1);
     play("tap Bg_hint\n tap levelobj\n tap downbtn1\n open 5\n tap imc3\n tap imc3.mc\n tap closeBtn");
     play("holds 9 11\n expect totalCoins 100");
+}
+
+TEST_F(Level09, ThePhoneOnTheDeskWakesWithTheStarChart) {
+    playBefore("puzzle10 2");
+    play("view zoom10");
+    EXPECT_FALSE(shows("mc10.mc.unlit"));
 }
 
 TEST_F(Level09, TheTubeWaitsForTheLastPageAndAWrongTurnStartsAgain) {

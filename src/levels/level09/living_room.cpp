@@ -45,6 +45,9 @@ const SceneObject bureau{"mc10", {
     {"a2", OfferItem{{puzzle10, 2}, phone, "mc"}},
 }};
 
+// The phone on the desk stays as dark as in the hand until its star chart has been read.
+const Look deskPhoneDark = shownWhile(ipuzzle7 < 1, "mc10.mc.unlit");
+
 const View livingRoom{
     .label = "main2",
     .looks = {
@@ -52,7 +55,7 @@ const View livingRoom{
         copyOf(sewingChest), hiddenOnce(finished(sewingChest), "zoom7"),
         copyOf(safe), hiddenOnce(finished(safe), "zoom8"),
         copyOf(toyCupboard), hiddenOnce(finished(toyCupboard), "zoom9"),
-        copyOf(bureau), hiddenOnce(finished(bureau), "zoom10"),
+        copyOf(bureau), hiddenOnce(finished(bureau), "zoom10"), deskPhoneDark,
     },
     .messages = {
         {"zoom8", ipuzzle4 < 1, "portrait_code"},
@@ -117,6 +120,7 @@ const View cupboardView{
 const View bureauView{
     .label = "zoom10", .back = "main2", .spot = 10,
     .objects = {bureau},
+    .looks = {deskPhoneDark},
     .hints = {{puzzle10 < 1, freeMark("mc10")}, {puzzle10 < 2, freeMark("mc10.mc")}, {otherwise, backMark()}},
 };
 
