@@ -103,9 +103,6 @@ TEST_F(Level09, TheSewingChestSaysItIsLockedOnlyWhileItWaitsForItsKey) {
     EXPECT_FALSE(shows("Mtxt"));
     play("settle\n press mc7\n release");
     EXPECT_EQ(text("Mtxt.txt"), "It is locked.");
-    // Said again before the first has gone, it stays its own time.
-    play("wait 1500\n press mc7\n release\n wait 1000");
-    EXPECT_TRUE(shows("Mtxt"));
 }
 
 TEST_F(Level09, TheCabinetsHintPaysForThePhones) {

@@ -17,9 +17,6 @@ void MessageLine::show(std::string_view name, Mood mood) {
     Mtxt_["txt"].setText(context_.text("message_" + std::string(name)));
     Mtxt_["face"].gotoAndStop(mood == Mood::glad ? "glad" : "puzzled");
     Mtxt_.show();
-    // A line said again, or another said over it, stays its full time: the wait of the line before must
-    // not take it away.
-    timers_.cancelAll();
     timers_.after(messageTime, [this] { hide(); });
 }
 

@@ -10,8 +10,8 @@ class MessageLine {
 public:
     MessageLine(LevelContext& context, const Clip& screen);
 
-    /// Shows the text `message_NAME`, and Wren's face at the frame of the mood, for two seconds from the
-    /// last call.
+    /// Shows the text `message_NAME`, and Wren's face at the frame of the mood. Each call takes the plaque
+    /// away two seconds later, whatever it says by then.
     void show(std::string_view name, Mood mood = Mood::puzzled);
     void hide() const { Mtxt_.hide(); }
 
