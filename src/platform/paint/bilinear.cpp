@@ -120,7 +120,7 @@ public:
                   cairo_image_surface_get_height(raster.surface.get()),
                   cairo_image_surface_get_stride(raster.surface.get()) / 4},
           toSource_((placement * Matrix::translation({raster.box.x, raster.box.y})).inverted()),
-          fade_(static_cast<std::uint32_t>(std::clamp(alpha, 0.0, 1.0) * 0xffff + 0.5) >> 8),
+          fade_(static_cast<std::uint32_t>(std::lround(std::clamp(alpha, 0.0, 1.0) * 0xffff)) >> 8),
           stepU_(fixed(toSource_.a)), stepV_(fixed(toSource_.b)) {}
 
     /// Pixels `first` to `last` of row `y`, which begins at `row`.
