@@ -5,7 +5,7 @@
 #include "platform/paint/display_list.hpp"
 #include "platform/paint/paint_crew.hpp"
 #include "platform/paint/raster_cache.hpp"
-#include "platform/text/text_layout.hpp"
+#include "platform/text/text_check.hpp"
 
 #include <algorithm>
 #include <cmath>
@@ -218,12 +218,12 @@ void findUnfitTexts(const Node& node, std::vector<std::string>& found) {
         return;
     if (const auto& style = node.definition.text) {
         const std::string words = node.text();
-        const TextLayout layout(words, *style, languageOf(node));
-        const std::string missing = layout.missingCharacters();
-        if (!words.empty() && (!layout.fits() || !missing.empty()))
-            found.push_back(node.path() +
-                            (layout.fits() ? " lacks a glyph for " + missing + " in " : " overflows in ") +
-                            std::string(node.stage.language->code) + ": \"" + words + '"');
+        const TextCheck check = checkText(words, *style, languageOf(node));
+        if (!words.empty() && (!check.fits || !check.missingCharacters.empty()))
+            found.push_back(
+                node.path() +
+                (check.fits ? " lacks a glyph for " + check.missingCharacters + " in " : " overflows in ") +
+                std::string(node.stage.language->code) + ": \"" + words + '"');
     }
     for (const auto& child : node.children)
         findUnfitTexts(*child, found);
