@@ -63,6 +63,36 @@ TEST_F(Workshop, AnItemHintWaitsForTheStripThenShowsTheWayEveryTime) {
     EXPECT_FALSE(shows("Hand_mc") || shows("RHintani_mc1"));
 }
 
+TEST_F(Workshop, AnItemHintWaitsThroughTheSceneButtonsButNotAWayBackACloseUpOrAPressOnASlot) {
+    const auto scrollsIntoAHint = [this] {
+        press("mcDownRight");
+        wait(200ms);
+        release();
+        wait(310ms);
+        return shows("InvenHintpath_mc");
+    };
+    const std::initializer_list<Value> oilOutOfView{nail1, nail2, nail3, nail4, nail5, oil};
+    resumeIn("main2", {}, oilOutOfView);
+    tap("Bg_hint");
+    tap("main1");
+    EXPECT_FALSE(shows("InvenHintpath_mc"));
+    EXPECT_TRUE(scrollsIntoAHint());
+    EXPECT_TRUE(marks("InvenHintpath_mc", "i6")) << "main1 has no use for it";
+
+    for (const char* ending : {"zoom2", "i1"}) {
+        resumeIn("main2", {}, oilOutOfView);
+        tap("Bg_hint");
+        tap("main1");
+        tap(ending);
+        EXPECT_FALSE(scrollsIntoAHint()) << ending;
+    }
+    resumeIn("zoom1", {}, {nail1, nail2, nail3, nail4, nail5, note});
+    tap("Bg_hint");
+    EXPECT_TRUE(marks("InvenHintpath_mc", "mcDownRight"));
+    tap("downbtn");
+    EXPECT_FALSE(scrollsIntoAHint());
+}
+
 TEST_F(Workshop, ADeferredHintFollowsTheCloseButtonOnlyWhileItsItemIsHeld) {
     resumeIn("main1", {}, {pouch, note});
     tap("i1");

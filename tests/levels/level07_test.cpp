@@ -131,6 +131,20 @@ TEST_F(Level07, TheRightDoorCodeDoesNothingUntilThePosterIsUnrolled) {
     play("tap levelobj\n tap downbtn1\n tap main2\n expect labelname main2");
 }
 
+TEST_F(Level07, WithTheTelevisionOffEveryPressOnTheBoxButItsLockSaysToFindTheClue) {
+    playUntil("puzzle6 2");
+    play("view zoom9");
+    const Rect box = clip("mc9").bounds();
+    const std::string lid = std::to_string(int(box.centre().x)) + " " + std::to_string(int(box.y + 20));
+    play("press " + lid + "\n release\n wait 100\n expect puzzle9 1");
+    EXPECT_EQ(text("Mtxt.txt"), "I need to find the clue first.");
+
+    play("wait 2000\n settle\n press mc9.n1\n release\n wait 100");
+    EXPECT_FALSE(shows("Mtxt"));
+    play("settle\n press " + lid + "\n release\n wait 100");
+    EXPECT_TRUE(shows("Mtxt"));
+}
+
 TEST_F(Level07, NoHintLeadsToTheTelevisionOnceTheBoxIsOpen) {
     playUntil("puzzle6 2");
     play("view zoom9\n tap mc9\n lock mc9 5 3 2 4\n view zoom10\n tap mc10");

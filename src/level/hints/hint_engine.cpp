@@ -41,7 +41,7 @@ void HintEngine::BghintFun() {
     if (play_.marks.isHandMoving())
         return;
     play_.playsound("hintsnd");
-    play_.GlowVisFalseFun();
+    play_.marks.dropWaitingHint();
     decide(play_.navigation.view().hints);
 }
 

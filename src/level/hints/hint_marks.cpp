@@ -13,7 +13,7 @@ constexpr Duration lookAgainAfterScroll = 300ms;
 HintMarks::HintMarks(Play& play) : play_(play), timers_(play.context.stage) {}
 
 void HintMarks::InventoryDisplay(int item) {
-    GlowVisFalseFun();
+    dropWaitingHint();
     if (!play_.isHeld(item))
         return;
 
@@ -54,7 +54,7 @@ void HintMarks::hide() {
     itemGlow_.remove();
 }
 
-void HintMarks::GlowVisFalseFun() {
+void HintMarks::dropWaitingHint() {
     hide();
     awaitedItem_ = 0;
 }

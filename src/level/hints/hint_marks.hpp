@@ -22,10 +22,12 @@ public:
     /// Says that there is no hint, until that is closed or the marks are hidden.
     void showNotice();
 
-    /// Takes the marks away; an item that is waited for is still marked when it comes.
+    /// Takes the marks away; an item that is waited for is still marked when it comes, also in another
+    /// view.
     void hide();
-    /// Takes them away and stops waiting.
-    void GlowVisFalseFun();
+    /// Takes them away and stops waiting: for the way back, a close button, a close-up, a press on a slot
+    /// and another hint. A scene button keeps the wait.
+    void dropWaitingHint();
 
     void stripScrolled();
     void arrowReleased();

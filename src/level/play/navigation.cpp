@@ -122,6 +122,7 @@ void Navigation::zoomFun(const Clip& tapped) {
 
 void Navigation::goBack() {
     play_.playsound(clickSound);
+    play_.marks.dropWaitingHint();
     if (view().label != objectivesView)
         play_.message.hide();
     goTo(view().back);
@@ -129,6 +130,7 @@ void Navigation::goBack() {
 
 void Navigation::closeInnerView() {
     play_.playsound(clickSound);
+    play_.marks.dropWaitingHint();
     play_.message.hide();
     play_.items.strip().hidePreview();
     goTo(lastFrame_);
@@ -144,6 +146,7 @@ void Navigation::enterScene(const Clip& button) {
 
 void Navigation::enterCloseUp(const View& closeUp) {
     play_.playsound("szoomin");
+    play_.marks.dropWaitingHint();
     play_.message.hide();
     fade_.show();
     if (closeUp.spot != 0)

@@ -47,7 +47,7 @@ public:
     void playsound(const Cue& cue) override { context.sounds.playsound(cue); }
     void stopMusic() override { context.sounds.stopMusic(); }
     void Mcfun(std::string_view name, Mood mood = Mood::puzzled) override { message.show(name, mood); }
-    void GlowVisFalseFun() override { marks.GlowVisFalseFun(); }
+    void GlowVisFalseFun() override { marks.hide(); }
     Timers& timers() override { return navigation.shown().timers; }
     GatedTimers& gated() override { return navigation.shown().gated; }
 

@@ -58,6 +58,7 @@ void TopBar::levelobjfun() {
 }
 
 void TopBar::WalkthroughFun() {
+    play_.marks.dropWaitingHint();
     play_.context.help.walkthroughFun(play_.context.walkNO);
 }
 

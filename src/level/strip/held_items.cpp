@@ -51,7 +51,7 @@ void HeldItems::letGo() {
 }
 
 void HeldItems::downFun(int item) {
-    play_.GlowVisFalseFun();
+    play_.marks.dropWaitingHint();
     strip_.describe(item);
 
     const std::string_view innerView = play_.definition.findItem(item)->innerView;
