@@ -91,6 +91,8 @@ struct Habits {
     int scenesHidingMessage = 5;
     bool releaseHidesMarks = false;
     bool scrollingHidesMarks = false;
+    /// A skipped puzzle shows its solved picture and hands on, without playing its reward.
+    bool skipPassesOverReward = false;
     std::string_view soundSuffix; ///< if it is not "_" and the level's number
 };
 
