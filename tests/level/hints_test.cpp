@@ -79,6 +79,25 @@ TEST_F(Workshop, ADeferredHintFollowsTheCloseButtonOnlyWhileItsItemIsHeld) {
     EXPECT_THAT(calls(), IsEmpty());
 }
 
+TEST_F(Workshop, EveryDeferredHintWaitsAndTheyFollowInTheLevelsOrder) {
+    level.objectivesOpen = always;
+    level.deferredHintOrder = {oil, note};
+    for (View& view : level.views) {
+        if (view.label == "zoom45")
+            view.onEnter.clear();
+        if (view.label == "iner1")
+            view.hints = {{always, useItem(oil).deferred()}};
+    }
+    resumeIn("main1", {}, {pouch, note, oil});
+    // Each is asked for in another inner view, the first left by the objectives.
+    for (const char* target : {"i1", "Bg_hint", "levelobj", "i2", "Bg_hint"})
+        tap(target);
+    EXPECT_THAT(calls(), IsEmpty());
+    tap("closeBtn");
+    EXPECT_THAT(calls(), ElementsAre("buy hint 108", "buy hint 101"));
+    EXPECT_TRUE(shows("i2.mj.RHintani_mc1"));
+}
+
 TEST_F(Workshop, AChainWithNothingLeftFallsThroughToThePicture) {
     level.habits.releaseHidesMarks = true;
     resumeIn("zoom1", {}, {note});

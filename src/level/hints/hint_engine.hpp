@@ -5,7 +5,7 @@
 #include "level/rules/gated_timers.hpp"
 #include "level/rules/hint.hpp"
 
-#include <optional>
+#include <vector>
 
 namespace qm {
 
@@ -17,7 +17,7 @@ public:
     explicit HintEngine(Play& play);
 
     void BghintFun();
-    /// Asks for the hint that waited for this, if its item is still held.
+    /// Asks for the hints that waited for this, in the level's order, each while its item is still held.
     void innerViewClosed();
 
 private:
@@ -37,8 +37,8 @@ private:
     Play& play_;
     GatedTimers gated_;
     HelpAnswers answers_;
-    std::optional<Hint> deferred_;
-    int HID_ = 0; ///< the spot last hinted at
+    std::vector<Hint> deferred_; ///< one for each item
+    int HID_ = 0;                ///< the spot last hinted at
 };
 
 } // namespace qm
