@@ -23,6 +23,14 @@ TEST_F(Workshop, TheScanTakesTheFirstOpenSpotAndAVisitMakesItFree) {
     EXPECT_TRUE(marks("DownHintpath_mc", "main2"));
 }
 
+TEST_F(Workshop, AGrantedHintRecordsTheCloseUpLastOpenedByItsSpot) {
+    resumeIn("main1", {{"arrShownHint", List::of({0})}}, {oil});
+    for (const char* target : {"zoom1", "downbtn", "main2", "Bg_hint"})
+        tap(target);
+    EXPECT_THAT(calls(), ElementsAre("buy hint 108"));
+    EXPECT_EQ(root->record()["arrShownHint"], Value(List::of({0, 1}))) << "a saved list goes on";
+}
+
 TEST_F(Workshop, ASpotHintLeadsToItsSceneEvenWhenGrantedLate) {
     resumeIn("main2");
     shell.waits = true;

@@ -19,6 +19,8 @@ public:
     void BghintFun();
     /// Asks for the hints that waited for this, in the level's order, each while its item is still held.
     void innerViewClosed();
+    /// A close-up has been opened by its hot spot.
+    void closeUpOpened(int spot) { HID_ = spot; }
 
 private:
     /// These two answer whether the decision has been made.
@@ -38,7 +40,7 @@ private:
     GatedTimers gated_;
     HelpAnswers answers_;
     std::vector<Hint> deferred_; ///< one for each item
-    int HID_ = 0;                ///< the spot last hinted at
+    int HID_ = 0;                ///< the spot of the close-up last opened by it, or last hinted at
 };
 
 } // namespace qm
