@@ -13,7 +13,8 @@ inline constexpr std::string_view incval = "incval";       ///< percent for each
 inline constexpr std::string_view pcount = "pcount";       ///< percent reached
 inline constexpr std::string_view puzzle45 = "puzzle45";   ///< 1 once the objectives were asked for
 
-inline constexpr std::string_view arrShownHint = "arrShownHint"; ///< the spot of each hint granted
+/// At each hint granted, the spot of the close-up last opened by it or hinted at.
+inline constexpr std::string_view arrShownHint = "arrShownHint";
 inline constexpr std::string_view Gobj10 = "Gobj10";             ///< the number of slots
 inline constexpr std::string_view invShownHint = "invShownHint"; ///< the used slots...
 inline constexpr std::string_view invFrameHint = "invFrameHint"; ///< ...and the item in each

@@ -23,6 +23,14 @@ TEST_F(Workshop, TheScanTakesTheFirstOpenSpotAndAVisitMakesItFree) {
     EXPECT_TRUE(marks("DownHintpath_mc", "main2"));
 }
 
+TEST_F(Workshop, AGrantedHintRecordsTheCloseUpLastOpenedByItsSpot) {
+    resumeIn("main1", {{"arrShownHint", List::of({0})}}, {oil});
+    for (const char* target : {"zoom1", "downbtn", "main2", "Bg_hint"})
+        tap(target);
+    EXPECT_THAT(calls(), ElementsAre("buy hint 108"));
+    EXPECT_EQ(root->record()["arrShownHint"], Value(List::of({0, 1}))) << "a saved list goes on";
+}
+
 TEST_F(Workshop, ASpotHintLeadsToItsSceneEvenWhenGrantedLate) {
     resumeIn("main2");
     shell.waits = true;
@@ -107,6 +115,25 @@ TEST_F(Workshop, ADeferredHintFollowsTheCloseButtonOnlyWhileItsItemIsHeld) {
     for (const char* target : {"i1", "Bg_hint", "closeBtn"})
         tap(target);
     EXPECT_THAT(calls(), IsEmpty());
+}
+
+TEST_F(Workshop, EveryDeferredHintWaitsAndTheyFollowInTheLevelsOrder) {
+    level.objectivesOpen = always;
+    level.deferredHintOrder = {oil, note};
+    for (View& view : level.views) {
+        if (view.label == "zoom45")
+            view.onEnter.clear();
+        if (view.label == "iner1")
+            view.hints = {{always, useItem(oil).deferred()}};
+    }
+    resumeIn("main1", {}, {pouch, note, oil});
+    // Each is asked for in another inner view, the first left by the objectives.
+    for (const char* target : {"i1", "Bg_hint", "levelobj", "i2", "Bg_hint"})
+        tap(target);
+    EXPECT_THAT(calls(), IsEmpty());
+    tap("closeBtn");
+    EXPECT_THAT(calls(), ElementsAre("buy hint 108", "buy hint 101"));
+    EXPECT_TRUE(shows("i2.mj.RHintani_mc1"));
 }
 
 TEST_F(Workshop, AChainWithNothingLeftFallsThroughToThePicture) {

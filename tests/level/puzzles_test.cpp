@@ -75,6 +75,27 @@ TEST_F(Workshop, EachKindOfSkipIsConfirmedAndPaidItsOwnWay) {
     }
 }
 
+TEST_F(Workshop, ASkipPlaysTheRewardUnlessTheLevelPassesOverIt) {
+    level.habits.skip = SkipRoute::free;
+    for (const bool passesOver : {false, true}) {
+        level.habits.skipPassesOverReward = passesOver;
+        resumeIn("zoom41", {{"puzzle3", 1}});
+        tap("skipbtn");
+        click("btn1");
+        wait(100ms);
+        EXPECT_EQ(root->label(), passesOver ? "zoom2" : "zoom41") << passesOver;
+    }
+
+    resumeIn("zoom41", {{"puzzle3", 1}});
+    click("q1");
+    click("q2");
+    for (int frame = 0; frame < 200 && clip("puz41").label() != "a2"; ++frame)
+        wait(10ms);
+    wait(100ms);
+    EXPECT_EQ(root->label(), "zoom41") << "a win still plays it";
+    EXPECT_GT(clip("puz41.zoom1").frame(), 1);
+}
+
 TEST_F(Workshop, ASkipGrantedAfterThePuzzleWasLeftChangesNothing) {
     resumeIn("zoom41", {{"puzzle3", 1}});
     shell.waits = true;

@@ -109,8 +109,9 @@ TEST_F(Level12, TheCircuitsAreResetAndSkippedForTenCoins) {
 
     play("tap skipbtn");
     EXPECT_NE(refusal("tap downbtn"), "");
-    play("tap btn1\n expect totalCoins 90\n expect puzzle4 3\n holds 1 4");
-    EXPECT_EQ(view(), "zoom4");
+    play("press btn1\n release\n wait 100");
+    EXPECT_EQ(view(), "zoom4") << "a skipped board shows no reward";
+    play("settle\n expect totalCoins 90\n expect puzzle4 3\n holds 1 4");
 }
 
 TEST_F(Level12, ASelectedTokenIgnoresTheOthersUntilAnEmptyCellIsPressed) {
@@ -153,7 +154,10 @@ TEST_F(Level12, HintsPassOverTheTelevisionOnceTheChestIsOpen) {
 TEST_F(Level12, ASkipThatWasBoughtIsFreeInAReplay) {
     reachTheDiscs();
     skip();
-    play("drag 11 mc12\n tap obj12\n finish\n tap ok_btn\n tap playagnbtn1");
+    play("drag 11 mc12\n tap obj12");
+    EXPECT_EQ(text("ProgressMc.Txt"), "100") << "the bar is full under the end text";
+    EXPECT_EQ(frame("ProgressMc.lbar"), 100);
+    play("finish\n tap ok_btn\n tap playagnbtn1");
     reachTheCircuits();
     const Value coins = state()["settings"].asRecord()["totalCoins"];
     play("tap skipbtn\n expect puzzle4 3\n expect totalCoins " + std::to_string(coins.asInt()));

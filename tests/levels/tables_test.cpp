@@ -108,5 +108,15 @@ TEST_P(Tables, NameOnlyWhatThePackageHas) {
 INSTANTIATE_TEST_SUITE_P(Levels, Tables, testing::ValuesIn(levelNumbers()),
                          testing::PrintToStringParamName());
 
+TEST(CommonInterface, DefinesEveryClassThatALevelMayAskFor) {
+    const Package common = readPackage("Kestrove_CUI");
+    for (const char* name : {"Sharepop",    "BtnLoad",        "playbtn",    "TitleMc",    "fadein",
+                             "fGamePlayUI", "invUI",          "inv_mc",     "HScrollbar", "PauseUI",
+                             "gameZoom",    "Settings_panel", "ObjPanel",   "Hintpanel",  "Hand_mc",
+                             "RHintani_mc", "RHintani_mc1",   "skippanel",  "Puzzleskip", "fgameCong",
+                             "btnskip",     "btnvideo",       "PuzzleBase", "Videoskip",  "Sparkle_mc"})
+        EXPECT_TRUE(common.getClass(name)) << name;
+}
+
 } // namespace
 } // namespace qm

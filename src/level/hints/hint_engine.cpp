@@ -46,9 +46,15 @@ void HintEngine::BghintFun() {
 }
 
 void HintEngine::innerViewClosed() {
-    const std::optional<Hint> hint = std::exchange(deferred_, std::nullopt);
-    if (hint && play_.isHeld(hint->number))
-        ShowHintCheckzoom(*hint);
+    std::vector<Hint> waiting = std::exchange(deferred_, {});
+    const std::vector<int>& order = play_.definition.deferredHintOrder;
+    const auto rank = [&order](const Hint& hint) {
+        return std::ranges::find(order, hint.number) - order.begin();
+    };
+    std::ranges::stable_sort(waiting, {}, rank);
+    for (const Hint& hint : waiting)
+        if (play_.isHeld(hint.number))
+            ShowHintCheckzoom(hint);
 }
 
 bool HintEngine::decide(const HintTable& rules) {
@@ -92,7 +98,8 @@ bool HintEngine::scan() {
 
 void HintEngine::askForItem(const Hint& hint) {
     if (hint.waitsForClose && play_.navigation.view().isInner()) {
-        deferred_ = hint;
+        std::erase_if(deferred_, [&hint](const Hint& waiting) { return waiting.number == hint.number; });
+        deferred_.push_back(hint);
         return markWayOut();
     }
     if (!hint.view.empty())

@@ -5,7 +5,7 @@
 #include "level/rules/gated_timers.hpp"
 #include "level/rules/hint.hpp"
 
-#include <optional>
+#include <vector>
 
 namespace qm {
 
@@ -17,8 +17,10 @@ public:
     explicit HintEngine(Play& play);
 
     void BghintFun();
-    /// Asks for the hint that waited for this, if its item is still held.
+    /// Asks for the hints that waited for this, in the level's order, each while its item is still held.
     void innerViewClosed();
+    /// A close-up has been opened by its hot spot.
+    void closeUpOpened(int spot) { HID_ = spot; }
 
 private:
     /// These two answer whether the decision has been made.
@@ -37,8 +39,8 @@ private:
     Play& play_;
     GatedTimers gated_;
     HelpAnswers answers_;
-    std::optional<Hint> deferred_;
-    int HID_ = 0; ///< the spot last hinted at
+    std::vector<Hint> deferred_; ///< one for each item
+    int HID_ = 0;                ///< the spot of the close-up last opened by it, or last hinted at
 };
 
 } // namespace qm

@@ -149,8 +149,10 @@ void Navigation::enterCloseUp(const View& closeUp) {
     play_.marks.dropWaitingHint();
     play_.message.hide();
     fade_.show();
-    if (closeUp.spot != 0)
+    if (closeUp.spot != 0) {
         play_.context.help.recordVisit(play_.context.walkNO, closeUp.spot);
+        play_.hints.closeUpOpened(closeUp.spot);
+    }
     goTo(closeUp.label);
 }
 

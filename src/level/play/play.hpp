@@ -36,6 +36,7 @@ public:
     void advance(Step step) override;
     Record record() const override { return record_; }
     bool isHeld(int item) const override { return items.inventory().slotOf(item) != 0; }
+    void showProgress() override { topBar.showProgress(); }
     std::string_view view() const override { return navigation.view().label; }
     std::string_view lastFrame() const override { return navigation.lastFrame(); }
     Clip gameMc() const override { return context.gameMc; }

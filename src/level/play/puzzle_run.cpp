@@ -62,7 +62,7 @@ void PuzzleRun::add_skip1fun() {
     if (!context_.help.isSkipPaid(context_.walkNO, puzzle_.videoID1))
         confirmSkip();
     else if (route_ == SkipRoute::shopPopup)
-        solve({});
+        skip();
     else
         context_.help.reduceSkip(context_.walkNO, puzzle_.videoID1, PuzzleSkip1Fun());
 }
@@ -87,7 +87,7 @@ void PuzzleRun::confirmSkip() {
 
 void PuzzleRun::yes_Skip1() {
     if (route_ == SkipRoute::free)
-        solve({});
+        skip();
     else if (route_ == SkipRoute::skipThisPuzzle)
         context_.help.skippuzzlefun(context_.walkNO, puzzle_.videoID1, PuzzleSkip1Fun());
     else
@@ -95,20 +95,31 @@ void PuzzleRun::yes_Skip1() {
 }
 
 LevelHelp::Callback PuzzleRun::PuzzleSkip1Fun() {
-    return answers_.ifGranted([this] { solve({}); });
+    return answers_.ifGranted([this] { skip(); });
 }
 
-void PuzzleRun::solve(Duration pause) {
+void PuzzleRun::skip() {
+    solve({}, true);
+}
+
+void PuzzleRun::solve(Duration pause, bool skipped) {
     end();
-    gated_.after(pause, [this] { playReward(); });
+    gated_.after(pause, [this, skipped] { playReward(skipped); });
     play_.updateCoins();
     play_.advance(puzzle_.solved);
 }
 
-void PuzzleRun::playReward() {
+void PuzzleRun::playReward(bool skipped) {
     clip_.gotoAndStop("a2");
     play_.advance(afterSolving(1));
-    gated_.playOn(clip_[puzzle_.reward], [this] { gated_.after(pauseAfterReward, [this] { hk123(); }); });
+    const Clip reward = clip_[puzzle_.reward];
+    const auto handOn = [this] { gated_.after(pauseAfterReward, [this] { hk123(); }); };
+    if (skipped && play_.definition.habits.skipPassesOverReward) {
+        reward.gotoAndStop("a2");
+        handOn();
+    } else {
+        gated_.playOn(reward, handOn);
+    }
 }
 
 void PuzzleRun::hk123() {

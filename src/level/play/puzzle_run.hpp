@@ -27,8 +27,9 @@ private:
     void confirmSkip();
     void yes_Skip1();
 
-    void solve(Duration pause);
-    void playReward();
+    void skip();
+    void solve(Duration pause, bool skipped = false);
+    void playReward(bool skipped);
     void hk123();
     /// The step that lies `stages` after the solving.
     Step afterSolving(int stages) const;

@@ -42,6 +42,8 @@ public:
     /// For saved state that is no counter.
     virtual Record record() const = 0;
     virtual bool isHeld(int item) const = 0;
+    /// Brings the progress bar up to date, as entering a scene does.
+    virtual void showProgress() = 0;
 
     // The view.
 

@@ -91,6 +91,8 @@ struct Habits {
     int scenesHidingMessage = 5;
     bool releaseHidesMarks = false;
     bool scrollingHidesMarks = false;
+    /// A skipped puzzle shows its solved picture and hands on, without playing its reward.
+    bool skipPassesOverReward = false;
     std::string_view soundSuffix; ///< if it is not "_" and the level's number
 };
 
@@ -111,6 +113,9 @@ struct LevelDefinition {
     std::array<int, 3> starLimits{300, 600, 900};
     /// While this does not hold, the objectives button changes no view.
     Condition objectivesOpen;
+    /// The order, by item, in which the item hints that wait for an inner view to close are then asked for.
+    /// Those of other items follow in the order in which they were asked for.
+    std::vector<int> deferredHintOrder;
     Habits habits;
 
     /// Runs when play has begun or resumed, in its first view.

@@ -60,6 +60,7 @@ LevelDefinition GameMc_9() {
             .complete = ipuzzle8 >= 1,
         },
         .starLimits = {600, 900, 1200},
+        .deferredHintOrder = {tube, diary, phone, starChart, umbrella, sampler},
         .habits = {.scenesHidingMessage = 0, .scrollingHidesMarks = true},
         .onPlayStart = onlyIf(ipuzzle8 >= 1, resumeTheEnding),
     };

@@ -54,6 +54,7 @@ LevelDefinition GameMc_11() {
             .complete = puzzle15 >= 3,
         },
         .objectivesOpen = never,
+        .deferredHintOrder = {wallet, card, longStick, shortStick, mapBoard},
         .habits = {.skip = SkipRoute::shopPopup, .releaseHidesMarks = true},
     };
 }

@@ -13,7 +13,10 @@ constexpr Duration pauseBeforeEnd = 300ms;
 
 void endOnceTheBagIsHeld(Level& level) {
     if (level[puzzle12] >= 5)
-        level.gated().after(pauseBeforeEnd, [&level] { level.goTo(objectivesView); });
+        level.gated().after(pauseBeforeEnd, [&level] {
+            level.showProgress();
+            level.goTo(objectivesView);
+        });
 }
 
 std::vector<View> allViews() {
@@ -54,7 +57,7 @@ LevelDefinition GameMc_12() {
         .starLimits = {900, 1200, 1500},
         // That view holds the end text.
         .objectivesOpen = puzzle12 >= 5,
-        .habits = {.soundSuffix = "_4"},
+        .habits = {.skipPassesOverReward = true, .soundSuffix = "_4"},
         .onPlayStart = endOnceTheBagIsHeld,
         .onItemLanded = endOnceTheBagIsHeld,
     };
