@@ -209,7 +209,7 @@ const View leverView{
     },
 };
 
-const View ending{.label = "zoom45", .back = "main1", .onEnter = {tell(endtext)}};
+const View ending{.label = "zoom45", .onEnter = {tell(endtext)}};
 
 // clang-format on
 
