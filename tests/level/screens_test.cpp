@@ -102,6 +102,8 @@ TEST_F(Workshop, AnEndTextThatWasReadCompletesTheLevelByTheClockBeforeItIsCleare
         EXPECT_EQ(shell.result.starCount, stars);
         EXPECT_EQ(clip("score1").text(), score);
         EXPECT_EQ(shows("st1") + shows("st2") + shows("st3"), stars);
+        EXPECT_EQ(shows("wren.cheering"), stars > 0) << "Wren cheers only a level that earned stars";
+        EXPECT_EQ(shows("wren.calm"), stars == 0);
     }
 }
 

@@ -34,6 +34,8 @@ LevelResult openLevelEnd(LevelContext& context, int seconds, std::function<void(
     panel["timeText"].setText(clockText(seconds));
     for (int star = 1; star <= mostStars; ++star)
         panel["congMc.star"].child("st", star).setVisible(star <= starCount);
+    panel["wren.cheering"].setVisible(starCount > 0);
+    panel["wren.calm"].setVisible(starCount == 0);
 
     LevelShell& shell = context.objCommon.rootAccess;
     panel["Homebtn"].on(Pointer::press, [&shell] { shell.GotoLevels(); });
