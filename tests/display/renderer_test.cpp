@@ -144,5 +144,35 @@ TEST_F(Painting, TextsFollowTheLanguageAndKeepToTheirBox) {
     }
 }
 
+TEST_F(Painting, APanelOpenedOverAnotherHidesOnlyTheLowerOnesHeadingAndCloseDisc) {
+    const Clip view = show(R"svg(
+        <rect width="1280" height="720" fill="#00f"/>
+        <g clip:name="lower">
+          <rect clip:dims="true" width="1280" height="720" fill="#000" fill-opacity=".5"/>
+          <rect x="100" y="120" width="400" height="300" fill="#fff"/>
+          <g clip:crest="true"><rect x="100" y="40" width="100" height="40" fill="#f00"/></g>
+        </g>
+        <rect clip:crest="true" x="1100" y="600" width="100" height="40" fill="#f00"/>
+        <g clip:name="upper" clip:hidden="true">
+          <rect clip:dims="true" width="1280" height="720" fill="#000" fill-opacity=".5"/>
+          <g clip:crest="true"><rect x="700" y="40" width="100" height="40" fill="#0f0"/></g>
+        </g>)svg");
+    const auto redOf = [this](int x, int y) { return pixel(x, y) >> 16; };
+    renderer.paint(stage);
+    EXPECT_EQ(redOf(75, 30), 0xffU) << "over its own backdrop";
+    EXPECT_EQ(redOf(575, 310), 0xffU);
+
+    view["upper"].show();
+    renderer.paint(stage);
+    EXPECT_EQ(redOf(75, 30), 0U) << "under the upper panel's backdrop";
+    EXPECT_EQ(redOf(575, 310), 0U) << "so is a crest outside any panel";
+    EXPECT_EQ(redOf(150, 130), 0x7fU) << "the rest of the lower panel stays, dimmed";
+    EXPECT_EQ(pixel(375, 30), 0x00ff00U) << "the upper panel's own";
+
+    view["upper"].hide();
+    renderer.paint(stage);
+    EXPECT_EQ(redOf(75, 30), 0xffU);
+}
+
 } // namespace
 } // namespace qm

@@ -91,6 +91,8 @@ void readPlace(Element& element, Definition& clip) {
     clip.pivot = parsePoint(element.take("clip:pivot").value_or("0 0"));
     clip.hidden = parseFlag(element.take("clip:hidden"));
     clip.button = parseFlag(element.take("clip:button"));
+    clip.dims = parseFlag(element.take("clip:dims"));
+    clip.crest = parseFlag(element.take("clip:crest"));
     clip.input =
         parseChoice<Input>(element.take("clip:input").value_or("on"), {{"on", Input::on},
                                                                        {"off", Input::off},

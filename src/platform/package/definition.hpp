@@ -63,6 +63,10 @@ struct Definition {
     Input input = Input::on;
     bool button = false;
     bool hidden = false;
+    /// A backdrop that dims what lies under it, and what crowns a panel (its heading, its close disc): a
+    /// crest is not painted under a later backdrop, so that panels stacked show one heading and one ✕.
+    bool dims = false;
+    bool crest = false;
 
     // Its part in the timeline around it.
     std::vector<FrameRange> shown; ///< empty: every frame

@@ -60,7 +60,8 @@ auto fields(TextStyle& s) {
 
 auto fields(Definition& d) {
     return std::tie(d.name, d.transform, d.alpha, d.pivot, d.area, d.mask, d.input, d.button, d.hidden,
-                    d.shown, d.keys, d.frames, d.labels, d.playback, d.drawing, d.text, d.children);
+                    d.dims, d.crest, d.shown, d.keys, d.frames, d.labels, d.playback, d.drawing, d.text,
+                    d.children);
 }
 
 template <typename T>

@@ -90,6 +90,7 @@ public:
                                            [&](const Sprite& sprite) { return hidesAllBelow(sprite); });
         if (backdrop != sprites_.rend())
             sprites_.erase(sprites_.begin(), std::prev(backdrop.base()));
+        dropCrestsUnderBackdrops();
         return std::move(sprites_);
     }
 
@@ -99,13 +100,27 @@ private:
         Matrix resting;
         double alpha = 1;
         std::vector<Polygon> masks;
+        bool dims = false;
+        bool crest = false;
     };
+
+    /// A panel opened over another covers the lower one's heading and close disc, whatever their boxes.
+    void dropCrestsUnderBackdrops() {
+        const auto dimmer =
+            std::find_if(sprites_.rbegin(), sprites_.rend(), [](const Sprite& s) { return s.dims; });
+        if (dimmer == sprites_.rend())
+            return;
+        const auto end = std::prev(dimmer.base());
+        sprites_.erase(std::remove_if(sprites_.begin(), end, [](const Sprite& s) { return s.crest; }), end);
+    }
 
     void add(const Node& node, Setting setting) {
         const Definition& art = node.definition;
         setting.alpha *= node.keyed.alpha * node.posed.alpha;
         setting.toScreen = setting.toScreen * node.toParent() * dip(node);
         setting.resting = setting.resting * restingMap(art, node.posed.scale);
+        setting.dims = setting.dims || art.dims;
+        setting.crest = setting.crest || art.crest;
         if (!node.visible || setting.alpha < faintestAlpha || !setting.toScreen.invertible())
             return;
         if (!art.mask.empty())
@@ -143,7 +158,8 @@ private:
         if (!picture.map.invertible())
             return;
         const Matrix placement = snapped(setting.toScreen * picture.map.inverted());
-        sprites_.push_back({std::move(picture), placement, setting.alpha, setting.masks});
+        sprites_.push_back(
+            {std::move(picture), placement, setting.alpha, setting.masks, setting.dims, setting.crest});
     }
 
     /// Lights the sprites from `first` on: an outer glow lies under them all, an inner one over them.

@@ -11,6 +11,8 @@ struct Sprite {
     Matrix placement; ///< from the raster's pixels to the screen's
     double alpha = 1;
     std::vector<Polygon> masks; ///< on the screen
+    bool dims = false;          ///< of a backdrop that dims what lies under it
+    bool crest = false;         ///< of a panel's heading or close disc
 
     /// Whether its pixels go to the screen as they are.
     bool aligned() const { return placement == Matrix::translation({placement.e, placement.f}); }
