@@ -47,20 +47,24 @@ TEST_F(Workshop, EachKindOfSkipIsConfirmedAndPaidItsOwnWay) {
     const struct {
         SkipRoute route;
         const char* yes;
+        const char* price; ///< none where the question says that the skip is free
         std::vector<std::string> first;
         std::vector<std::string> again; ///< without a question, once the skip is bought
     } cases[] = {
-        {SkipRoute::standard, "btn1", {"buy skip"}, {"free"}},
-        {SkipRoute::free, "btn1", {}, {"free"}},
-        {SkipRoute::skipThisPuzzle, "btn1", {"buy skip by the bridge"}, {"free"}},
-        {SkipRoute::shopPopup, "btnConfirm", {"buy skip"}, {}},
+        {SkipRoute::standard, "btn1", "5", {"buy skip"}, {"free"}},
+        {SkipRoute::free, "btn1", nullptr, {}, {"free"}},
+        {SkipRoute::skipThisPuzzle, "btn1", "5", {"buy skip by the bridge"}, {"free"}},
+        {SkipRoute::shopPopup, "btnConfirm", "5", {"buy skip"}, {}},
     };
     for (const auto& skip : cases) {
         level.habits.skip = skip.route;
         shell.paid.clear();
         resumeIn("zoom41", {{"puzzle3", 1}});
         tap("skipbtn");
-        EXPECT_EQ(clip("mc.txt").text(), "5");
+        if (skip.price)
+            EXPECT_EQ(clip("mc.txt").text(), skip.price);
+        else
+            EXPECT_FALSE(shows("mc.txt"));
         for (const char* covered : {"q1", "downbtn", "levelobj", "skipbtn"})
             EXPECT_FALSE(drive::reach(stage, clip(covered))) << covered;
         tap(skip.yes);

@@ -25,7 +25,11 @@ TEST_F(Level01, TheFirstKeyDoesNotOpenTheDoorWhichSaysThatItIsLocked) {
 }
 
 TEST_F(Level01, TheTilesAreSkippedForNothingAndNeverShownAgain) {
-    play("enter 1\n tap zoom10\n tap skipbtn\n tap btn1\n expect puzzle11 3\n expect totalCoins 100");
+    play("enter 1\n tap zoom10\n tap skipbtn");
+    EXPECT_EQ(play("frame puzzleSkip1")["label"], Value("free"));
+    EXPECT_FALSE(shows("puzzleSkip1.mc"));
+    EXPECT_EQ(text("puzzleSkip1.balance"), "100");
+    play("tap btn1\n expect puzzle11 3\n expect totalCoins 100");
     EXPECT_EQ(state()["view"], Value("zoom3"));
     play("tap downbtn\n tap zoom10");
     EXPECT_EQ(state()["view"], Value("zoom3"));

@@ -90,8 +90,11 @@ TEST_F(Level04, EachPuzzleHasFreeRulesAPaidPictureAndASkipOfItsOwn) {
     play(helpAndSkip + "expect totalCoins 88\n tap mc8.pt\n expect puzzle2 4");
 }
 
-TEST_F(Level04, TheSkipQuestionBlocksTheBoard) {
+TEST_F(Level04, TheSkipQuestionShowsItsPriceAndBlocksTheBoard) {
     play("enter 4\n view zoom2\n tap mc2\n tap skipbtn");
+    EXPECT_EQ(play("frame puzzleSkip1")["label"], Value("charged"));
+    EXPECT_EQ(text("puzzleSkip1.mc.txt"), "5");
+    EXPECT_EQ(text("puzzleSkip1.balance"), "100");
     play("tap " + pointOf("q8") + "\n tap btn2\n expect totalCoins 100");
     EXPECT_EQ(frame("q1"), 9);
 }

@@ -9,12 +9,12 @@ namespace {
 constexpr Duration pauseAfterReward = 20ms;
 
 struct SkipQuestion {
-    std::string_view className, price, yes, no;
+    std::string_view className, price, balance, yes, no;
 };
 
-constexpr SkipQuestion ownPopup{"Puzzleskip", "mc.txt", "btn1", "btn2"};
-constexpr SkipQuestion shopPopup{"mcSkipPuzzleContainer_mc", "mcSkipPuzzle.mc.txt", "mcSkipPuzzle.btnConfirm",
-                                 "mcSkipPuzzle.btnClose"};
+constexpr SkipQuestion ownPopup{"Puzzleskip", "mc.txt", "balance", "btn1", "btn2"};
+constexpr SkipQuestion shopPopup{"mcSkipPuzzleContainer_mc", "mcSkipPuzzle.mc.txt", "mcSkipPuzzle.balance",
+                                 "mcSkipPuzzle.btnConfirm", "mcSkipPuzzle.btnClose"};
 
 } // namespace
 
@@ -71,8 +71,12 @@ void PuzzleRun::confirmSkip() {
     const SkipQuestion& popup = route_ == SkipRoute::shopPopup ? shopPopup : ownPopup;
     puzzleSkip1_ = context_.add(play_.screen["overlays"], popup.className, "puzzleSkip1");
     puzzleSkip1_.show();
-    puzzleSkip1_[popup.price].setText(context_.help.skipPrice(context_.walkNO));
-    puzzleSkip1_.find("mcSkipPuzzle.balance").setText(context_.help.totalCoins());
+    // A free skip charges nothing, so its popup shows no price to pay.
+    if (route_ == SkipRoute::free)
+        puzzleSkip1_.gotoAndStop("free");
+    else
+        puzzleSkip1_[popup.price].setText(context_.help.skipPrice(context_.walkNO));
+    puzzleSkip1_[popup.balance].setText(context_.help.totalCoins());
 
     const auto close = [this] {
         play_.playsound(clickSound);
