@@ -25,7 +25,9 @@ TEST_F(Level01, TheFirstKeyDoesNotOpenTheDoorWhichSaysThatItIsLocked) {
 }
 
 TEST_F(Level01, TheTilesAreSkippedForNothingAndNeverShownAgain) {
-    play("enter 1\n tap zoom10\n tap skipbtn");
+    play("enter 1\n tap zoom10");
+    EXPECT_FALSE(shows("skipbtn.sicon")) << "the free skip's button shows a price";
+    play("tap skipbtn");
     EXPECT_EQ(play("frame puzzleSkip1")["label"], Value("free"));
     EXPECT_FALSE(shows("puzzleSkip1.mc"));
     EXPECT_EQ(text("puzzleSkip1.balance"), "100");

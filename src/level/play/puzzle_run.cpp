@@ -45,6 +45,8 @@ void PuzzleRun::skipCount1() {
     const Clip skipbtn =
         inTwoParts ? context_.add(skippanels_, "btnskip", "skipbtn") : skippanels_["skipbtn"];
     skipbtn["sicon.txt"].setText(context_.help.skipPrice(context_.walkNO));
+    // A skip that costs nothing shows no price on its button either.
+    skipbtn["sicon"].setVisible(route_ != SkipRoute::free);
     play_.updateCoins();
 
     skipbtn.on(Pointer::click, [this] { add_skip1fun(); });
