@@ -43,6 +43,36 @@ TEST_F(Workshop, ABoardRefusesFarSwapsAndIsResetWithItsSelection) {
     EXPECT_THAT(calls(), IsEmpty());
 }
 
+TEST_F(Workshop, ThePuzzlesRulesStandInTheBandThatItAsksForUnderAVeilOverTheBoard) {
+    const struct {
+        std::optional<RulesBand> asked;
+        const char* label;
+        double top, bottom; ///< the band that holds the words, and the middle of the close button
+    } cases[] = {
+        {std::nullopt, "words", 450, 700},
+        {RulesBand::low, "words", 450, 700},
+        {RulesBand::high, "wordsHigh", 104, 350},
+    };
+    for (const auto& band : cases) {
+        level = definition();
+        for (View& view : level.views)
+            if (view.puzzle && band.asked)
+                view.puzzle->rulesBand = *band.asked;
+        resumeIn("zoom41", {{"puzzle3", 1}});
+        tap("hintbtn");
+        EXPECT_EQ(clip("mcHintContainer").label(), band.label);
+        EXPECT_EQ(clip("mcHintContainer.txt").text(), "hint_rules");
+        const Rect words = clip("mcHintContainer.txt").bounds();
+        EXPECT_GE(words.y, band.top) << band.label;
+        EXPECT_LE(words.bottom(), band.bottom) << band.label;
+        const double button = middleOf("mcHintContainer.but").y;
+        EXPECT_TRUE(button > band.top && button < band.bottom) << band.label << " " << button;
+        EXPECT_FALSE(drive::reach(stage, clip("q1"))) << band.label;
+        tap("mcHintContainer.but");
+        EXPECT_TRUE(drive::reach(stage, clip("q1"))) << band.label;
+    }
+}
+
 TEST_F(Workshop, EachKindOfSkipIsConfirmedAndPaidItsOwnWay) {
     const struct {
         SkipRoute route;

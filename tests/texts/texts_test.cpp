@@ -207,7 +207,13 @@ private:
         if (key.starts_with("hint_")) {
             const Symbol pictures = package.getClass("hints");
             const bool hasPicture = pictures && pictures.definition->frameOf(key.substr(5));
-            return field("Hintpanel", "txt", hasPicture ? "both" : "words");
+            if (hasPicture)
+                return field("Hintpanel", "txt", "both");
+            const bool high = std::ranges::any_of(level.views, [&](const View& view) {
+                return view.puzzle && view.puzzle->rules == key.substr(5) &&
+                       view.puzzle->rulesBand == RulesBand::high;
+            });
+            return field("Hintpanel", "txt", high ? "wordsHigh" : "words");
         }
         for (const std::string& story : storyNames(level))
             if (key.starts_with(story + "_") &&

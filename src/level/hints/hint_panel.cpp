@@ -2,7 +2,8 @@
 
 namespace qm {
 
-void openHintPanel(LevelContext& context, const Clip& screen, std::string_view name, HintHeading heading) {
+void openHintPanel(LevelContext& context, const Clip& screen, std::string_view name, HintHeading heading,
+                   RulesBand band) {
     const Clip holder = screen["hintUI"];
     holder.find("mcHintContainer").remove();
     const Clip panel = context.add(holder, "Hintpanel", "mcHintContainer");
@@ -15,7 +16,7 @@ void openHintPanel(LevelContext& context, const Clip& screen, std::string_view n
     if (pictures.hasLabel(name))
         pictures.gotoAndStop(name);
     else
-        panel.gotoAndStop("words");
+        panel.gotoAndStop(band == RulesBand::high ? "wordsHigh" : "words");
 
     panel["hintHeading"].setVisible(heading == HintHeading::hint);
     panel["rulesHeading"].setVisible(heading == HintHeading::rules);

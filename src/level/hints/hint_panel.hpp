@@ -1,6 +1,7 @@
 #pragma once
 
 #include "level/level_context.hpp"
+#include "level/rules/level_definition.hpp"
 
 namespace qm {
 
@@ -8,8 +9,9 @@ namespace qm {
 enum class HintHeading { hint, rules };
 
 /// Opens the panel with the hint `name`: the picture with that label in the level's class `hints`, the
-/// text `hint_NAME`, or both. It stays, through changes of view, until its button is pressed.
+/// text `hint_NAME`, or both. Words alone stand in the band `band`. It stays, through changes of view,
+/// until its button is pressed.
 void openHintPanel(LevelContext& context, const Clip& screen, std::string_view name,
-                   HintHeading heading = HintHeading::hint);
+                   HintHeading heading = HintHeading::hint, RulesBand band = RulesBand::low);
 
 } // namespace qm

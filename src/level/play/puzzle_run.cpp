@@ -51,8 +51,9 @@ void PuzzleRun::skipCount1() {
 
     skipbtn.on(Pointer::click, [this] { add_skip1fun(); });
     skippanels_["Bg_hint"].on(Pointer::press, [this] { play_.hints.BghintFun(); });
-    skippanels_["hintbtn"].on(
-        Pointer::click, [this] { openHintPanel(context_, play_.screen, puzzle_.rules, HintHeading::rules); });
+    skippanels_["hintbtn"].on(Pointer::click, [this] {
+        openHintPanel(context_, play_.screen, puzzle_.rules, HintHeading::rules, puzzle_.rulesBand);
+    });
     skippanels_["resetbtn"].on(Pointer::press, [this] {
         play_.playsound(puzzle_.resetSound);
         board_->reset();

@@ -29,6 +29,10 @@ struct TapMessage {
     std::string_view message;
 };
 
+/// Where the words of a puzzle's rules stand, when they have no picture: in a band under the board, or in
+/// one over it, for a board whose lower part holds what they speak of.
+enum class RulesBand { low, high };
+
 /// What makes a view a puzzle view, with skip, reset and hint buttons.
 struct Puzzle {
     std::string_view clip;
@@ -41,6 +45,7 @@ struct Puzzle {
     /// Whether the counter goes one higher as the reward starts, and one more on the way to `returnTo`.
     bool countsReward = true;
     Cue resetSound = clickSound;
+    RulesBand rulesBand = RulesBand::low; ///< where the words of `rules` stand
 };
 
 /// A label of the level clip. Scenes are named `main...` and inner views `iner...`.

@@ -109,7 +109,8 @@ View pathView() {
         .label = "zoom41",
         .back = "main1",
         .puzzle = Puzzle{.clip = "puz41", .board = board<PathBoard>(pathPuzzle()), .solved = {puzzle41, 1},
-                         .returnTo = "zoom2", .videoID1 = 1, .rules = "path_rules", .reward = "zoom41"},
+                         .returnTo = "zoom2", .videoID1 = 1, .rules = "path_rules", .reward = "zoom41",
+                         .rulesBand = RulesBand::high},
         .hints = {{always, picture(141, "path")}},
     };
 }

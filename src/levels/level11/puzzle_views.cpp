@@ -63,7 +63,8 @@ std::vector<View> puzzleViews() {
         .back = "main3",
         .spot = gateLockSpot,
         .puzzle = Puzzle{.clip = "puz43", .board = board<TurntableBoard>(tracks, turntable, sliding("i")),
-                         .solved = {puzzle15, 1}, .returnTo = "main3", .videoID1 = 3, .rules = "token_rules"},
+                         .solved = {puzzle15, 1}, .returnTo = "main3", .videoID1 = 3, .rules = "token_rules",
+                         .rulesBand = RulesBand::high},
         .hints = {{always, picture(403, "tokens")}},
     }};
 }
