@@ -30,8 +30,16 @@ struct Layer {
     bool operator==(const Layer&) const = default;
 };
 
+/// The pixels that the raster can touch where the sprite lays it: round its ink, where that is known.
+Rect reachOf(const Sprite& sprite, const Raster& raster) {
+    if (sprite.aligned())
+        return sprite.placement(raster.ink ? raster.ink->box : raster.box);
+    const Rect whole = sprite.placement(raster.box.grown(1));
+    return raster.ink ? whole.intersected(raster.ink->boundsUnder(sprite.placement, raster.box)) : whole;
+}
+
 Layer layerOf(Sprite& sprite, const Raster& raster, const Rect& screen) {
-    Rect box = sprite.placement(sprite.aligned() ? raster.box : raster.box.grown(1)).intersected(screen);
+    Rect box = reachOf(sprite, raster).intersected(screen);
     for (const Polygon& mask : sprite.masks)
         box = box.intersected(mask.bounds());
     return {sprite.picture.key(), sprite.placement, sprite.alpha, std::move(sprite.masks), box.roundedOut()};
