@@ -87,9 +87,14 @@ bool isTurned(const Layer& layer) {
     return layer.placement.b != 0 || layer.placement.c != 0;
 }
 
+/// Whether the layer is turned over, which Cairo samples four times as slowly as when it is only scaled.
+bool isMirrored(const Layer& layer) {
+    return layer.placement.a < 0 || layer.placement.d < 0;
+}
+
 /// Whether `paintBilinear` lays the layer, which gives each pixel the same in a box of any size.
 bool isLaidByHand(const Layer& layer) {
-    return isTurned(layer) && layer.masks.empty();
+    return (isTurned(layer) || isMirrored(layer)) && layer.masks.empty();
 }
 
 /// `canvas` draws on `target`. The crew, if any, shares out a large turned layer.
