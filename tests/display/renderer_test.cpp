@@ -77,6 +77,40 @@ TEST_F(Painting, PaintingChangesGivesTheSamePictureAsPaintingAfresh) {
     }
 }
 
+/// Whether no channel of any pixel differs by more than Cairo's paths for wide and narrow boxes round apart.
+bool alike(std::span<const std::uint32_t> a, std::span<const std::uint32_t> b) {
+    return std::ranges::equal(a, b, [](std::uint32_t p, std::uint32_t q) {
+        return std::ranges::all_of(std::array{0, 8, 16}, [&](int shift) {
+            return std::abs(int(p >> shift & 0xff) - int(q >> shift & 0xff)) <= 2;
+        });
+    });
+}
+
+TEST_F(Painting, AWheelTurningOverStillLayersPaintsRoundItsInkAsPaintingAfreshDoes) {
+    const Clip view = show(R"svg(
+        <rect width="1280" height="720" fill="#00f"/>
+        <g clip:name="veil"><rect x="200" y="100" width="800" height="500" fill="#fff" opacity=".4"/></g>
+        <g clip:name="post"><rect x="600" y="200" width="80" height="400" fill="#840"/></g>
+        <g clip:name="wheel" clip:frames="30" transform="translate(640 360)">
+          <g clip:keys="1; 30 rotate(90)"><circle r="160" fill="#fc0"/><rect x="-150" y="-20" width="300" height="40" fill="#a00"/></g>
+        </g>
+        <rect width="1280" height="200" fill="#0f0" opacity=".3"/>)svg");
+    renderer.paint(stage);
+    const Rect disc = Rect{320, 180, 0, 0}.grown(80);
+    for (int frame = 2; frame <= 30; ++frame) {
+        view["wheel"].gotoAndStop(frame);
+        if (frame == 20)
+            view["post"].setPosition({30, 0});
+        const Rect painted = renderer.paint(stage);
+        if (frame != 20) {
+            EXPECT_EQ(painted.intersected(disc.grown(3)), painted) << "round its ink, in frame " << frame;
+        }
+        Renderer fresh(renderer.width(), renderer.height());
+        fresh.paint(stage);
+        EXPECT_TRUE(alike(renderer.pixels(), fresh.pixels())) << "frame " << frame;
+    }
+}
+
 TEST_F(Painting, AViewShownAgainFromItsFoldedRastersLooksAsWhenItWasDrawn) {
     // Each view has two layers as large as the screen, so that the cache keeps no view ready but the last,
     // and each view unfolds in the memory that others leave.

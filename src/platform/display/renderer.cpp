@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <stdexcept>
 #include <utility>
 
@@ -30,8 +31,16 @@ struct Layer {
     bool operator==(const Layer&) const = default;
 };
 
+/// The pixels that the raster can touch where the sprite lays it: round its ink, where that is known.
+Rect reachOf(const Sprite& sprite, const Raster& raster) {
+    if (sprite.aligned())
+        return sprite.placement(raster.ink ? raster.ink->box : raster.box);
+    const Rect whole = sprite.placement(raster.box.grown(1));
+    return raster.ink ? whole.intersected(raster.ink->boundsUnder(sprite.placement, raster.box)) : whole;
+}
+
 Layer layerOf(Sprite& sprite, const Raster& raster, const Rect& screen) {
-    Rect box = sprite.placement(sprite.aligned() ? raster.box : raster.box.grown(1)).intersected(screen);
+    Rect box = reachOf(sprite, raster).intersected(screen);
     for (const Polygon& mask : sprite.masks)
         box = box.intersected(mask.bounds());
     return {sprite.picture.key(), sprite.placement, sprite.alpha, std::move(sprite.masks), box.roundedOut()};
@@ -79,9 +88,14 @@ bool isTurned(const Layer& layer) {
     return layer.placement.b != 0 || layer.placement.c != 0;
 }
 
+/// Whether the layer is turned over, which Cairo samples four times as slowly as when it is only scaled.
+bool isMirrored(const Layer& layer) {
+    return layer.placement.a < 0 || layer.placement.d < 0;
+}
+
 /// Whether `paintBilinear` lays the layer, which gives each pixel the same in a box of any size.
 bool isLaidByHand(const Layer& layer) {
-    return isTurned(layer) && layer.masks.empty();
+    return (isTurned(layer) || isMirrored(layer)) && layer.masks.empty();
 }
 
 /// `canvas` draws on `target`. The crew, if any, shares out a large turned layer.
@@ -132,13 +146,22 @@ bool isBoxOfWholePixels(const Polygon& mask) {
            });
 }
 
-/// Paints the box afresh from the background up, on `target` through `canvas`.
+/// The layers from `first` up to `end`, of a list that a box is painted from.
+struct Span {
+    std::size_t first = 0;
+    std::size_t end = 0;
+};
+
+/// Paints the span of layers over the box, on `target` through `canvas`: from the background up if it is
+/// the first.
 void paintBox(cairo_t* canvas, const Surface& target, PaintCrew* crew, const Rect& box,
-              const std::vector<Layer>& layers, const std::vector<const Raster*>& rasters) {
-    setColour(canvas, background);
-    cairo_rectangle(canvas, box.x, box.y, box.width, box.height);
-    cairo_fill(canvas);
-    for (std::size_t i = 0; i < layers.size(); ++i)
+              const std::vector<Layer>& layers, const std::vector<const Raster*>& rasters, Span span) {
+    if (span.first == 0) {
+        setColour(canvas, background);
+        cairo_rectangle(canvas, box.x, box.y, box.width, box.height);
+        cairo_fill(canvas);
+    }
+    for (std::size_t i = span.first; i < span.end; ++i)
         paintLayer(canvas, target, crew, layers[i], *rasters[i], box);
 }
 
@@ -189,7 +212,7 @@ std::vector<double> bandRows(const Rect& box, const std::vector<Layer>& layers) 
 /// One band of a box, through objects of its own over the same pixels: the crew paints the others at the
 /// same time. Over the whole picture, so that a turned or scaled raster is sampled just as on one thread.
 void paintBand(const Surface& picture, const Rect& band, const std::vector<Layer>& layers,
-               const Rasters& rasters) {
+               const Rasters& rasters, Span span) {
     const Surface own = alias(picture.get());
     const Canvas canvas(cairo_create(own.get()));
     std::vector<Raster> sources;
@@ -197,21 +220,76 @@ void paintBand(const Surface& picture, const Rect& band, const std::vector<Layer
     std::vector<const Raster*> pointers;
     for (const auto& raster : rasters)
         pointers.push_back(&sources.emplace_back(raster->box, alias(raster->surface.get())));
-    paintBox(canvas.get(), own, nullptr, band, layers, pointers);
+    paintBox(canvas.get(), own, nullptr, band, layers, pointers, span);
 }
 
 /// Paints a large box in bands, shared out among the crew: a whole screen takes several milliseconds on one
 /// core. They read the rasters, which no one changes, and each writes its own rows of the picture.
 void paintInBands(PaintCrew& crew, const Surface& picture, const Rect& box, const std::vector<Layer>& layers,
-                  const Rasters& rasters) {
+                  const Rasters& rasters, Span span) {
     const std::vector<double> rows = bandRows(box, layers);
     cairo_surface_flush(picture.get());
     crew.share(static_cast<int>(rows.size()) - 1, [&](int band) {
         const auto at = static_cast<std::size_t>(band);
-        paintBand(picture, {box.x, rows[at], box.width, rows[at + 1] - rows[at]}, layers, rasters);
+        paintBand(picture, {box.x, rows[at], box.width, rows[at + 1] - rows[at]}, layers, rasters, span);
     });
     cairo_surface_mark_dirty(picture.get());
 }
+
+/// How many of the layers at the bottom are the same in both lists.
+std::size_t sameAtBottom(const std::vector<Layer>& before, const std::vector<Layer>& after) {
+    const auto [unchanged, _] = std::ranges::mismatch(before, after);
+    return static_cast<std::size_t>(unchanged - before.begin());
+}
+
+/// Copies the box's pixels between two surfaces of the screen's size.
+void copyBox(const Surface& from, const Surface& to, const Rect& box) {
+    const auto source = pixelsOf(from);
+    const auto target = pixelsOf(to);
+    const auto stride = static_cast<std::size_t>(cairo_image_surface_get_stride(from.get()) / 4);
+    const auto left = static_cast<std::size_t>(box.x);
+    const auto width = static_cast<std::size_t>(box.width) * sizeof(std::uint32_t);
+    for (auto row = static_cast<std::size_t>(box.y); row < static_cast<std::size_t>(box.bottom()); ++row)
+        std::memcpy(target.data() + row * stride + left, source.data() + row * stride + left, width);
+    cairo_surface_mark_dirty(to.get());
+}
+
+/// Below this many layers, painting them again costs about what copying them does.
+constexpr std::size_t leastUnderlaid = 2;
+/// The boxes that an underlay remembers.
+constexpr std::size_t mostKept = 8;
+
+/// The still layers at the bottom of the list as they were painted together, kept while something moves
+/// over them: each frame then starts the boxes that they fill from a copy, in place of painting them again.
+struct Underlay {
+    Surface pixels; ///< of the screen's size, made when first needed
+    std::vector<Layer> layers;
+    std::vector<Rect> kept; ///< where it holds them
+
+    /// Keeps its layers while they stay at the bottom of the new list; else takes those that stayed this
+    /// time, if there are enough of them to be worth it.
+    void follow(const std::vector<Layer>& after, std::size_t unchanged) {
+        if (!layers.empty() && layers.size() <= unchanged)
+            return;
+        kept.clear();
+        layers.assign(after.begin(), after.begin() + static_cast<std::ptrdiff_t>(unchanged));
+        if (layers.size() < leastUnderlaid) {
+            layers.clear();
+            pixels.reset();
+        }
+    }
+
+    bool holds(const Rect& box) const {
+        return std::ranges::any_of(kept, [&](const Rect& k) { return k.intersected(box) == box; });
+    }
+
+    void keep(const Rect& box) {
+        std::erase_if(kept, [&](const Rect& k) { return box.intersected(k) == k; });
+        if (kept.size() == mostKept)
+            kept.erase(kept.begin());
+        kept.push_back(box);
+    }
+};
 
 void findUnfitTexts(const Node& node, std::vector<std::string>& found) {
     if (!node.visible)
@@ -237,7 +315,39 @@ struct Renderer::Parts {
     RasterCache cache;
     PaintCrew crew{painters - 1};
     std::vector<Layer> layers;
+    Underlay underlay;
     std::optional<std::uint64_t> paintedRevision; ///< nothing: the picture is still blank
+
+    void paintSpan(const Rect& box, const Rasters& rasters, const std::vector<const Raster*>& pointers,
+                   Span span) {
+        if (span.first == span.end && span.first != 0)
+            return;
+        if (box.width * box.height >= leastInBands) {
+            paintInBands(crew, surface, box, layers, rasters, span);
+        } else {
+            const Canvas canvas(cairo_create(surface.get()));
+            paintBox(canvas.get(), surface, &crew, box, layers, pointers, span);
+        }
+    }
+
+    /// Paints the box afresh, from the underlay where it can.
+    void paintAfresh(const Rect& box, const Rasters& rasters, const std::vector<const Raster*>& pointers) {
+        const std::size_t still = underlay.layers.size();
+        if (still == 0) {
+            paintSpan(box, rasters, pointers, {0, layers.size()});
+            return;
+        }
+        if (underlay.holds(box)) {
+            copyBox(underlay.pixels, surface, box);
+        } else {
+            paintSpan(box, rasters, pointers, {0, still});
+            if (!underlay.pixels)
+                underlay.pixels = makeSurface(screen.width, screen.height);
+            copyBox(surface, underlay.pixels, box);
+            underlay.keep(box);
+        }
+        paintSpan(box, rasters, pointers, {still, layers.size()});
+    }
 
     Rect repaint(const StageState& stage) {
         std::vector<Sprite> sprites = displayList(stage, screen);
@@ -252,18 +362,14 @@ struct Renderer::Parts {
             layers.push_back(layerOf(sprites[i], *rasters[i], screen));
         const auto damage = paintedRevision ? joined(differences(before, layers)) : std::vector{screen};
         paintedRevision = stage.revision;
+        underlay.follow(layers, sameAtBottom(before, layers));
 
         std::vector<const Raster*> pointers;
         for (const auto& raster : rasters)
             pointers.push_back(raster.get());
         Rect painted;
         for (const Rect& box : damage) {
-            if (box.width * box.height >= leastInBands) {
-                paintInBands(crew, surface, box, layers, rasters);
-            } else {
-                const Canvas canvas(cairo_create(surface.get()));
-                paintBox(canvas.get(), surface, &crew, box, layers, pointers);
-            }
+            paintAfresh(box, rasters, pointers);
             painted = painted.united(box);
         }
         return painted;
@@ -281,6 +387,7 @@ void Renderer::resize(int width, int height) {
     parts_->surface = makeSurface(parts_->screen.width, parts_->screen.height);
     parts_->cache.setScreenBytes(pixels().size_bytes());
     parts_->paintedRevision.reset();
+    parts_->underlay = {};
 }
 
 int Renderer::width() const {

@@ -9,7 +9,7 @@ constexpr int quickestLevel = 1;
 
 } // namespace
 
-FoldedRaster::FoldedRaster(const Raster& raster) : box_(raster.box) {
+FoldedRaster::FoldedRaster(const Raster& raster) : box_(raster.box), ink_(raster.ink) {
     const auto pixels = pixelsOf(raster.surface);
     const std::size_t room = ZSTD_compressBound(pixels.size_bytes());
     const auto buffer = std::make_unique_for_overwrite<char[]>(room);
@@ -26,6 +26,7 @@ Raster FoldedRaster::unfold(PixelPool& pool) const {
     if (ZSTD_isError(ZSTD_decompress(pixels.data(), pixels.size_bytes(), data_.data(), data_.size())))
         throw std::bad_alloc();
     cairo_surface_mark_dirty(raster.surface.get());
+    raster.ink = ink_;
     return raster;
 }
 

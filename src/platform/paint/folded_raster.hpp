@@ -19,6 +19,7 @@ public:
 
 private:
     Rect box_;
+    std::optional<Ink> ink_;
     std::string data_;
 };
 

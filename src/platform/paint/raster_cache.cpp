@@ -162,9 +162,12 @@ void RasterCache::make(const Picture& picture, Form form, Lock& lock) {
         unlit = ready_.find(plain.key());
     }
     lock.unlock();
-    auto raster = std::make_shared<const Raster>(folded  ? folded->unfold(pixels_)
-                                                 : unlit ? glowOf(*unlit, *picture.glow)
-                                                         : picture.rasterise());
+    Raster made = folded  ? folded->unfold(pixels_)
+                  : unlit ? glowOf(*unlit, *picture.glow)
+                          : picture.rasterise();
+    if (!made.ink)
+        made.ink = inkOf(made);
+    auto raster = std::make_shared<const Raster>(std::move(made));
     if (!folded && picture.drawing)
         folded = std::make_shared<const FoldedRaster>(*raster);
     if (form == Form::folded)

@@ -1,11 +1,13 @@
 #pragma once
 
 #include "platform/display/geometry.hpp"
+#include "platform/paint/ink.hpp"
 
 #include <cairo.h>
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <span>
 #include <utility>
 
@@ -49,6 +51,7 @@ inline void setColour(cairo_t* canvas, std::uint32_t rgb, double alpha = 1) {
 struct Raster {
     Surface surface;
     Rect box;
+    std::optional<Ink> ink; ///< unknown: anywhere in the box
 
     explicit Raster(const Rect& round) : box(round.roundedOut()) {
         surface = makeSurface(box.width, box.height);
