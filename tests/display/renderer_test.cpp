@@ -111,6 +111,29 @@ TEST_F(Painting, AWheelTurningOverStillLayersPaintsRoundItsInkAsPaintingAfreshDo
     }
 }
 
+TEST_F(Painting, ATurnedPictureInAWindowOfWholePixelsKeepsToItsEdges) {
+    // Its edges lie a hair off whole pixels, as the stage's transforms may leave them.
+    const Clip view = show(R"svg(
+        <rect width="1280" height="720" fill="#00f"/>
+        <g clip:name="pane" clip:mask="399.9999999 100.0000001 800.0000001 100.0000001 800.0000001 500.0000001 399.9999999 500.0000001">
+          <g clip:name="card" clip:frames="10" transform="translate(600 300)">
+            <rect x="-300" y="-300" width="600" height="600" fill="#f00" clip:keys="1 rotate(10); 10 rotate(40)"/>
+          </g>
+        </g>)svg");
+    for (int frame = 1; frame <= 10; frame += 9) {
+        view["pane.card"].gotoAndStop(frame);
+        renderer.paint(stage);
+        for (const auto& [x, y, inside] : {std::tuple{200, 100, true},
+                                           {399, 249, true},
+                                           {300, 50, true},
+                                           {199, 100, false},
+                                           {400, 100, false},
+                                           {300, 49, false},
+                                           {300, 250, false}})
+            EXPECT_EQ(pixel(x, y), inside ? 0xff0000U : 0x0000ffU) << x << ", " << y << " in frame " << frame;
+    }
+}
+
 TEST_F(Painting, AViewShownAgainFromItsFoldedRastersLooksAsWhenItWasDrawn) {
     // Each view has two layers as large as the screen, so that the cache keeps no view ready but the last,
     // and each view unfolds in the memory that others leave.

@@ -93,9 +93,47 @@ bool isMirrored(const Layer& layer) {
     return layer.placement.a < 0 || layer.placement.d < 0;
 }
 
-/// Whether `paintBilinear` lays the layer, which gives each pixel the same in a box of any size.
+/// Cairo takes positions to 1/256 of a pixel; a mask that the stage's transforms took a hair off a whole
+/// pixel clips as one on it.
+constexpr double hair = 1e-6;
+
+bool isNear(double value, double other) {
+    return std::abs(value - other) < hair;
+}
+
+bool isWhole(double value) {
+    return isNear(value, std::round(value));
+}
+
+/// A mask that clips to whole pixels, the same in a box of any size.
+bool isBoxOfWholePixels(const Polygon& mask) {
+    const Rect bounds = mask.bounds();
+    const auto& c = mask.corners;
+    const auto edge = [&](std::size_t i) {
+        const Point from = c[i];
+        const Point to = c[(i + 1) % c.size()];
+        return isNear(from.x, to.x) || isNear(from.y, to.y);
+    };
+    return c.size() == 4 && edge(0) && edge(1) && edge(2) && edge(3) && isWhole(bounds.x) &&
+           isWhole(bounds.y) && isWhole(bounds.right()) && isWhole(bounds.bottom()) &&
+           std::ranges::all_of(mask.corners, [&](Point corner) {
+               return (isNear(corner.x, bounds.x) || isNear(corner.x, bounds.right())) &&
+                      (isNear(corner.y, bounds.y) || isNear(corner.y, bounds.bottom()));
+           });
+}
+
+/// The pixels that a mask of whole pixels lets through.
+Rect wholePixelsOf(const Polygon& mask) {
+    const Rect bounds = mask.bounds();
+    const double left = std::round(bounds.x);
+    const double top = std::round(bounds.y);
+    return {left, top, std::round(bounds.right()) - left, std::round(bounds.bottom()) - top};
+}
+
+/// Whether `paintBilinear` lays the layer, which gives each pixel the same in a box of any size. A mask
+/// that clips to whole pixels only narrows the box.
 bool isLaidByHand(const Layer& layer) {
-    return (isTurned(layer) || isMirrored(layer)) && layer.masks.empty();
+    return (isTurned(layer) || isMirrored(layer)) && std::ranges::all_of(layer.masks, isBoxOfWholePixels);
 }
 
 /// `canvas` draws on `target`. The crew, if any, shares out a large turned layer.
@@ -105,7 +143,10 @@ void paintLayer(cairo_t* canvas, const Surface& target, PaintCrew* crew, const L
     if (box.empty())
         return;
     if (isLaidByHand(layer)) {
-        paintBilinear(target, raster, layer.placement, layer.alpha, box, crew);
+        Rect within = box;
+        for (const Polygon& mask : layer.masks)
+            within = within.intersected(wholePixelsOf(mask));
+        paintBilinear(target, raster, layer.placement, layer.alpha, within, crew);
         return;
     }
     cairo_save(canvas);
@@ -124,27 +165,6 @@ void paintLayer(cairo_t* canvas, const Surface& target, PaintCrew* crew, const L
 }
 
 using Rasters = std::vector<std::shared_ptr<const Raster>>;
-
-bool isWhole(double value) {
-    return value == std::round(value);
-}
-
-/// A mask that clips to whole pixels, the same in a box of any size.
-bool isBoxOfWholePixels(const Polygon& mask) {
-    const Rect bounds = mask.bounds();
-    const auto& c = mask.corners;
-    const auto edge = [&](std::size_t i) {
-        const Point from = c[i];
-        const Point to = c[(i + 1) % c.size()];
-        return from.x == to.x || from.y == to.y;
-    };
-    return c.size() == 4 && edge(0) && edge(1) && edge(2) && edge(3) && isWhole(bounds.x) &&
-           isWhole(bounds.y) && isWhole(bounds.right()) && isWhole(bounds.bottom()) &&
-           std::ranges::all_of(mask.corners, [&](Point corner) {
-               return (corner.x == bounds.x || corner.x == bounds.right()) &&
-                      (corner.y == bounds.y || corner.y == bounds.bottom());
-           });
-}
 
 /// The layers from `first` up to `end`, of a list that a box is painted from.
 struct Span {

@@ -112,6 +112,60 @@ void narrow(double start, double step, double limit, double origin, int& first, 
         std::pair(within(std::floor(origin + low) - 1), within(std::ceil(origin + high) + 1));
 }
 
+/// The steps `k` in [0, count) at which `start + step * k` lies in [low, high): one run, since the
+/// positions are whole numbers in fixed point and move evenly.
+std::pair<int, int> stepsWithin(std::int64_t start, std::int64_t step, std::int64_t low, std::int64_t high,
+                                int count) {
+    const auto floorDivided = [](std::int64_t a, std::int64_t b) { // b > 0
+        return a >= 0 ? a / b : -((-a + b - 1) / b);
+    };
+    std::int64_t first = 0;
+    std::int64_t end = count;
+    if (step > 0) {
+        first = -floorDivided(start - low, step); // the first k with start + step * k >= low
+        end = -floorDivided(start - high, step);  // the first with start + step * k >= high
+    } else if (step < 0) {
+        first = floorDivided(start - high, -step) + 1;
+        end = floorDivided(start - low, -step) + 1;
+    } else if (start < low || start >= high) {
+        end = 0;
+    }
+    first = std::clamp<std::int64_t>(first, 0, count);
+    end = std::clamp<std::int64_t>(end, first, count);
+    return {int(first), int(end)};
+}
+
+#ifdef __SSE2__
+/// Two neighbouring pixels of the source as two pixels of four 16-bit channels.
+__m128i pairAt(const std::uint32_t* pixels) {
+    return _mm_loadl_epi64(reinterpret_cast<const __m128i*>(pixels));
+}
+
+/// The sample whose neighbourhood lies at `above` and `below` (two pixels each, in 8 bits a channel),
+/// `across` and `down` from its first pixel: four channels in the low 32 bits of each 64.
+__m128i sampled(__m128i above, __m128i below, int across, int down) {
+    const __m128i zero = _mm_setzero_si128();
+    const __m128i columns = _mm_add_epi16(
+        _mm_mullo_epi16(_mm_unpacklo_epi8(above, zero), _mm_set1_epi16(short(fullWeight - down))),
+        _mm_mullo_epi16(_mm_unpacklo_epi8(below, zero), _mm_set1_epi16(short(down))));
+    const __m128i pairs = _mm_unpacklo_epi16(columns, _mm_srli_si128(columns, 8));
+    const __m128i weights = _mm_set1_epi32(int(std::uint32_t(across) << 16 | (fullWeight - across)));
+    return _mm_srli_epi32(_mm_madd_epi16(pairs, weights), 2 * weightBits);
+}
+
+/// Two samples in 16 bits a channel, faded by `alpha` and laid over the two pixels at `under`.
+void layTwo(__m128i samples, std::uint32_t alpha, std::uint32_t* under) {
+    const __m128i zero = _mm_setzero_si128();
+    if (alpha != 0xff)
+        samples = divided(_mm_mullo_epi16(samples, _mm_set1_epi16(short(alpha))));
+    const __m128i clear =
+        _mm_sub_epi16(_mm_set1_epi16(0xff), _mm_shufflehi_epi16(_mm_shufflelo_epi16(samples, 0xff), 0xff));
+    const __m128i below = _mm_unpacklo_epi8(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(under)), zero);
+    const __m128i result = _mm_add_epi16(samples, divided(_mm_mullo_epi16(below, clear)));
+    _mm_storel_epi64(reinterpret_cast<__m128i*>(under), _mm_packus_epi16(result, zero));
+}
+#endif
+
 /// Lays the raster over the pixels of one row.
 class Sampler {
 public:
@@ -132,34 +186,86 @@ public:
         const int from = first;
         narrow(startU, toSource_.a, double(source_.width), from, first, last);
         narrow(startV, toSource_.b, double(source_.height), from, first, last);
+        if (first >= last)
+            return;
         std::int64_t u = fixed(startU + toSource_.a * (first - from));
         std::int64_t v = fixed(startV + toSource_.b * (first - from));
-        for (int x = first; x < last; ++x, u += stepU_, v += stepV_) {
-            const std::int64_t left = u >> fractionBits;
-            const std::int64_t top = v >> fractionBits;
-            Neighbourhood n{.across = int(u >> (fractionBits - weightBits)) & (fullWeight - 1),
-                            .down = int(v >> (fractionBits - weightBits)) & (fullWeight - 1)};
-            if (left >= 0 && top >= 0 && left + 1 < source_.width && top + 1 < source_.height) {
-                const std::uint32_t* above = source_.pixels + top * source_.stride + left;
-                const std::uint32_t* below = above + source_.stride;
-                n.aboveLeft = above[0];
-                n.aboveRight = above[1];
-                n.belowLeft = below[0];
-                n.belowRight = below[1];
-            } else {
-                n.aboveLeft = source_.at(left, top);
-                n.aboveRight = source_.at(left + 1, top);
-                n.belowLeft = source_.at(left, top + 1);
-                n.belowRight = source_.at(left + 1, top + 1);
-            }
-            if ((n.aboveLeft | n.aboveRight | n.belowLeft | n.belowRight) != 0)
-                row[x] = blend(n, fade_, row[x]);
-        }
+        // Within, all four pixels of each neighbourhood lie in the source; about it, some lie outside.
+        const auto [withinU, endU] =
+            stepsWithin(u, stepU_, 0, (source_.width - 1) << fractionBits, last - first);
+        const auto [withinV, endV] =
+            stepsWithin(v, stepV_, 0, (source_.height - 1) << fractionBits, last - first);
+        const int within = first + std::max(withinU, withinV);
+        const int end = std::max(within, first + std::min(endU, endV));
+        int x = first;
+        for (; x < within; ++x, u += stepU_, v += stepV_)
+            paintAtEdge(row, x, u, v);
+        x = paintWithin(row, x, end, u, v);
+        for (; x < last; ++x, u += stepU_, v += stepV_)
+            paintAtEdge(row, x, u, v);
     }
 
     bool empty() const { return source_.width == 0 || source_.height == 0; }
 
 private:
+    static int acrossOf(std::int64_t u) { return int(u >> (fractionBits - weightBits)) & (fullWeight - 1); }
+
+    /// Pixel `x`, whose neighbourhood may reach beyond the source.
+    void paintAtEdge(std::uint32_t* row, int x, std::int64_t u, std::int64_t v) const {
+        const std::int64_t left = u >> fractionBits;
+        const std::int64_t top = v >> fractionBits;
+        const Neighbourhood n{.aboveLeft = source_.at(left, top),
+                              .aboveRight = source_.at(left + 1, top),
+                              .belowLeft = source_.at(left, top + 1),
+                              .belowRight = source_.at(left + 1, top + 1),
+                              .across = acrossOf(u),
+                              .down = acrossOf(v)};
+        if ((n.aboveLeft | n.aboveRight | n.belowLeft | n.belowRight) != 0)
+            row[x] = blend(n, fade_, row[x]);
+    }
+
+    const std::uint32_t* above(std::int64_t u, std::int64_t v) const {
+        return source_.pixels + (v >> fractionBits) * source_.stride + (u >> fractionBits);
+    }
+
+    /// Pixels `x` to `end`, whose neighbourhoods lie in the source; moves `u` and `v` on, and returns `end`.
+    int paintWithin(std::uint32_t* row, int x, int end, std::int64_t& u, std::int64_t& v) const {
+#ifdef __SSE2__
+        const __m128i zero = _mm_setzero_si128();
+        for (; x + 1 < end; x += 2) {
+            const std::uint32_t* first = above(u, v);
+            const std::uint32_t* second = above(u + stepU_, v + stepV_);
+            const __m128i firstAbove = pairAt(first);
+            const __m128i firstBelow = pairAt(first + source_.stride);
+            const __m128i secondAbove = pairAt(second);
+            const __m128i secondBelow = pairAt(second + source_.stride);
+            const __m128i any =
+                _mm_or_si128(_mm_or_si128(firstAbove, firstBelow), _mm_or_si128(secondAbove, secondBelow));
+            if (_mm_movemask_epi8(_mm_cmpeq_epi8(any, zero)) != 0xffff) {
+                const __m128i one = sampled(firstAbove, firstBelow, acrossOf(u), acrossOf(v));
+                const __m128i other =
+                    sampled(secondAbove, secondBelow, acrossOf(u + stepU_), acrossOf(v + stepV_));
+                layTwo(_mm_packs_epi32(one, other), fade_, row + x);
+            }
+            u += 2 * stepU_;
+            v += 2 * stepV_;
+        }
+#endif
+        for (; x < end; ++x, u += stepU_, v += stepV_) {
+            const std::uint32_t* a = above(u, v);
+            const std::uint32_t* b = a + source_.stride;
+            const Neighbourhood n{.aboveLeft = a[0],
+                                  .aboveRight = a[1],
+                                  .belowLeft = b[0],
+                                  .belowRight = b[1],
+                                  .across = acrossOf(u),
+                                  .down = acrossOf(v)};
+            if ((n.aboveLeft | n.aboveRight | n.belowLeft | n.belowRight) != 0)
+                row[x] = blend(n, fade_, row[x]);
+        }
+        return x;
+    }
+
     Source source_;
     Matrix toSource_;
     std::uint32_t fade_;
