@@ -48,6 +48,15 @@ TEST_F(Painting, IsSharpAtAnySizeAndPaintsOnlyWhatChanged) {
     EXPECT_EQ(renderer.paint(stage), (Rect{320, 160, 160, 80}.grown(1))) << "a scaled picture has soft edges";
 }
 
+/// Whether no channel of any pixel differs by more than Cairo's paths for wide and narrow boxes round apart.
+bool alike(std::span<const std::uint32_t> a, std::span<const std::uint32_t> b) {
+    return std::ranges::equal(a, b, [](std::uint32_t p, std::uint32_t q) {
+        return std::ranges::all_of(std::array{0, 8, 16}, [&](int shift) {
+            return std::abs(int(p >> shift & 0xff) - int(q >> shift & 0xff)) <= 2;
+        });
+    });
+}
+
 TEST_F(Painting, PaintingChangesGivesTheSamePictureAsPaintingAfresh) {
     const Clip view = show(scene);
     const std::function<void()> changes[] = {[&] { view["ball"].gotoAndStop(12); },
@@ -65,25 +74,8 @@ TEST_F(Painting, PaintingChangesGivesTheSamePictureAsPaintingAfresh) {
         EXPECT_FALSE(renderer.paint(stage).empty());
         Renderer fresh(renderer.width(), renderer.height());
         fresh.paint(stage);
-        // Cairo's paths for wide and narrow boxes round differently.
-        EXPECT_TRUE(std::ranges::equal(renderer.pixels(), fresh.pixels(),
-                                       [](std::uint32_t a, std::uint32_t b) {
-                                           return std::ranges::all_of(std::array{0, 8, 16}, [&](int shift) {
-                                               return std::abs(int(a >> shift & 0xff) -
-                                                               int(b >> shift & 0xff)) <= 2;
-                                           });
-                                       }))
-            << "change " << &change - changes;
+        EXPECT_TRUE(alike(renderer.pixels(), fresh.pixels())) << "change " << &change - changes;
     }
-}
-
-/// Whether no channel of any pixel differs by more than Cairo's paths for wide and narrow boxes round apart.
-bool alike(std::span<const std::uint32_t> a, std::span<const std::uint32_t> b) {
-    return std::ranges::equal(a, b, [](std::uint32_t p, std::uint32_t q) {
-        return std::ranges::all_of(std::array{0, 8, 16}, [&](int shift) {
-            return std::abs(int(p >> shift & 0xff) - int(q >> shift & 0xff)) <= 2;
-        });
-    });
 }
 
 TEST_F(Painting, AWheelTurningOverStillLayersPaintsRoundItsInkAsPaintingAfreshDoes) {
