@@ -4,15 +4,14 @@
 
 #include <algorithm>
 #include <cmath>
-#include <functional>
 #include <limits>
 
 namespace qm {
 namespace {
 
 /// The part of the outline where `measure` is at most `limit`.
-std::vector<Point> clipped(const std::vector<Point>& outline, const std::function<double(Point)>& measure,
-                           double limit) {
+template <typename Measure>
+std::vector<Point> clipped(const std::vector<Point>& outline, const Measure& measure, double limit) {
     std::vector<Point> kept;
     for (std::size_t i = 0; i < outline.size(); ++i) {
         const Point from = outline[i];
