@@ -125,5 +125,43 @@ TEST_F(Packing, ADrawingCannotReachOutOfItsPackage) {
     EXPECT_EQ(renderer.pixels()[50 * 1280 + 50], 0xff0000ff);
 }
 
+// The drawing library paints a thing with an opacity of its own on a sheet as large as the picture, so
+// the packer turns it into the opacity of a fill or a stroke wherever that looks the same.
+TEST_F(Packing, OpacityBecomesThatOfTheFillOrStrokeWhereItLooksTheSame) {
+    const Package package = Package::read(archiveOf(R"svg(
+        <rect width="1280" height="720" fill="#fff"/>
+        <rect width="100" height="100" fill="#f00" opacity=".5"/>
+        <g opacity=".5"><rect x="100" width="100" height="100" fill="#f00" opacity=".5"/></g>
+        <g fill="#00f"><path d="M300 0v100M310 0v100" stroke="#000" stroke-width="20" opacity=".5"/></g>
+        <rect x="400" width="100" height="100" fill="#f00" stroke="#000" stroke-width="20" opacity=".5"/>
+        <g opacity=".5"><rect x="600" width="50" height="100" fill="#f00"/><rect x="620" width="50" height="100" fill="#f00"/></g>)svg"));
+    const Symbol view = package.getClass("view");
+    std::string svg;
+    for (const Drawing& drawing : view.package->drawings)
+        svg += drawing.svg;
+    std::size_t kept = 0;
+    for (auto at = svg.find(" opacity="); at != svg.npos; at = svg.find(" opacity=", at + 1))
+        ++kept;
+    EXPECT_EQ(kept, 2) << "a shape both filled and stroked, and a group of two, keep theirs: " << svg;
+
+    stage.root().add(view);
+    Renderer renderer(1280, 720);
+    renderer.paint(stage);
+    const auto near = [&](int x, int y, std::uint32_t expected) {
+        const std::uint32_t pixel = renderer.pixels()[y * 1280 + x];
+        for (int shift = 0; shift < 32; shift += 8)
+            if (std::abs(int(pixel >> shift & 0xff) - int(expected >> shift & 0xff)) > 2)
+                return testing::AssertionFailure()
+                       << std::hex << pixel << " at " << std::dec << x << ',' << y;
+        return testing::AssertionSuccess();
+    };
+    EXPECT_TRUE(near(50, 50, 0xffff8080));
+    EXPECT_TRUE(near(150, 50, 0xffffbfbf)) << "a group's opacity and its one shape's multiply";
+    EXPECT_TRUE(near(305, 50, 0xff808080)) << "a line has no fill, so only its stroke fades";
+    EXPECT_TRUE(near(450, 50, 0xffff8080));
+    EXPECT_TRUE(near(401, 50, 0xff808080)) << "where the stroke lies over the fill, only the stroke is seen";
+    EXPECT_TRUE(near(630, 50, 0xffff8080)) << "the group fades as a whole, not each of its shapes";
+}
+
 } // namespace
 } // namespace qm

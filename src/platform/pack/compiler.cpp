@@ -1,5 +1,6 @@
 #include "platform/pack/compiler.hpp"
 
+#include "platform/pack/opacity.hpp"
 #include "platform/pack/scanner.hpp"
 #include "platform/pack/values.hpp"
 #include "platform/paint/svg.hpp"
@@ -14,23 +15,14 @@ namespace {
 
 constexpr int measuringThreads = 3;
 
-/// These act on a group as a whole, which cannot be done to one that is painted piece by piece.
-constexpr std::string_view groupEffects[] = {"clip-path", "mask", "filter"};
-
 bool isInherited(std::string_view name) {
-    return !isClipAttribute(name) && name != "transform" && name != "opacity" &&
-           std::ranges::count(groupEffects, name) == 0;
+    return !isClipAttribute(name) && name != "transform" && name != "opacity" && !isGroupEffect(name);
 }
 
 void inherit(Attributes& style, const Element& element) {
     for (const auto& [name, value] : element.attributes)
         if (isInherited(name))
             style[name] = value;
-}
-
-bool hasGroupEffect(const Element& element) {
-    return std::ranges::any_of(groupEffects,
-                               [&](std::string_view name) { return element.get(name).has_value(); });
 }
 
 /// The style that an element has from its ancestors in its own file.
@@ -176,8 +168,10 @@ void Compiler::addContent(Element element, const Context& context, const Matrix&
         Attributes wrapping = context.style;
         if (placement != Matrix())
             wrapping["transform"] = matrixText(placement);
-        if (!element.tag.empty())
+        if (!element.tag.empty()) {
+            foldOpacityIntoPaint(element, context.style);
             filling.run += openingTag("g", wrapping) + element.xml() + "</g>";
+        }
         return;
     }
     if (element.isClip() || element.get("opacity")) {

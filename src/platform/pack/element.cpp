@@ -86,6 +86,15 @@ bool isClipAttribute(std::string_view name) {
     return name.starts_with("clip:");
 }
 
+bool isGroupEffect(std::string_view name) {
+    return name == "clip-path" || name == "mask" || name == "filter";
+}
+
+bool hasGroupEffect(const Element& element) {
+    return std::ranges::any_of(element.attributes,
+                               [](const auto& attribute) { return isGroupEffect(attribute.first); });
+}
+
 std::string openingTag(std::string_view tag, const Attributes& attributes) {
     std::string result = '<' + std::string(tag);
     for (const auto& [name, value] : attributes)

@@ -46,6 +46,9 @@ struct Element {
 };
 
 bool isClipAttribute(std::string_view name);
+/// Whether the attribute acts on a group as a whole, which cannot be done to one painted piece by piece.
+bool isGroupEffect(std::string_view name);
+bool hasGroupEffect(const Element& element);
 std::string openingTag(std::string_view tag, const Attributes& attributes);
 std::string readFile(const std::string& file);
 /// Throws `SourceError`.

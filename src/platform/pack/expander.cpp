@@ -1,5 +1,6 @@
 #include "platform/pack/expander.hpp"
 
+#include "platform/pack/opacity.hpp"
 #include "platform/pack/scanner.hpp"
 
 #include <algorithm>
@@ -199,6 +200,8 @@ std::string Expander::define(std::string_view reference, const Element& from, co
     if (holder.children.size() != 1 || holder.holdsClips())
         throw ValueError('"' + std::string(reference) + "\" must be one element of still art");
     Element& definition = holder.children.front();
+    // Definitions stand at the top of a drawing, where nothing is inherited.
+    foldOpacityIntoPaint(definition, {});
     const std::string id =
         std::string(idPrefix) + std::to_string(std::hash<std::string>{}(definition.xml()) >> 20);
     definition.attributes["id"] = id;

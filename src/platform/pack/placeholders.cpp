@@ -4,8 +4,6 @@
 #include "platform/pack/element.hpp"
 #include "platform/pack/scanner.hpp"
 
-#include <array>
-#include <charconv>
 #include <cmath>
 
 namespace qm::pack {
@@ -85,24 +83,17 @@ private:
     const Variables& variables_;
 };
 
-std::string format(double value) {
-    std::array<char, 32> digits{};
-    const double rounded = std::round(value * 1e4) / 1e4 + 0.0; // adding zero drops the sign of "-0"
-    char* end = std::to_chars(digits.begin(), digits.end(), rounded, std::chars_format::fixed).ptr;
-    return {digits.data(), end};
-}
-
 std::string evaluate(std::string_view expression, const Variables& variables) {
     if (const auto variable = variables.find(expression); variable != variables.end())
         return variable->second;
     const auto colon = expression.find(':');
     const double value = Arithmetic(expression.substr(0, colon), variables).whole();
     if (colon == expression.npos)
-        return format(value);
+        return formatNumber(value);
 
     const auto choices = split(expression.substr(colon + 1), ' ');
     if (value < 1 || value > double(choices.size()))
-        throw ValueError("the list has no entry " + format(value));
+        throw ValueError("the list has no entry " + formatNumber(value));
     return choices[static_cast<std::size_t>(value) - 1];
 }
 

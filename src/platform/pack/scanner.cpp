@@ -3,7 +3,9 @@
 #include "platform/pack/element.hpp"
 
 #include <algorithm>
+#include <array>
 #include <charconv>
+#include <cmath>
 
 namespace qm::pack {
 
@@ -76,6 +78,13 @@ double parseNumber(std::string_view text) {
     const double value = scanner.number();
     scanner.expectEnd();
     return value;
+}
+
+std::string formatNumber(double value) {
+    std::array<char, 32> digits{};
+    const double rounded = std::round(value * 1e4) / 1e4 + 0.0; // adding zero drops the sign of "-0"
+    char* end = std::to_chars(digits.begin(), digits.end(), rounded, std::chars_format::fixed).ptr;
+    return {digits.data(), end};
 }
 
 std::vector<std::string> split(std::string_view text, char separator) {

@@ -30,6 +30,8 @@ private:
 };
 
 double parseNumber(std::string_view text);
+/// At most four decimals, and as few as the value needs.
+std::string formatNumber(double value);
 /// The trimmed, non-empty pieces. A separator within braces or single quotes does not count.
 std::vector<std::string> split(std::string_view text, char separator);
 
