@@ -9,7 +9,11 @@
 #include "platform/paint/yardsticks.hpp"
 #include "platform/record/encoding.hpp"
 
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <fstream>
 #include <iostream>
@@ -250,13 +254,67 @@ void measureFloors(const Record& figures) {
                 }));
 }
 
+/// Measures in a child process while the caller goes on, so that the two phases of play take the time of
+/// one. Each process holds its own memory, and so is measured alone. Call it before any thread starts.
+class Alongside {
+public:
+    explicit Alongside(void (*measure)(const Record&)) {
+        int ends[2];
+        if (pipe(ends) != 0)
+            throw Failure("no pipe for the child");
+        child_ = fork();
+        if (child_ < 0)
+            throw Failure("cannot fork");
+        if (child_ == 0) {
+            close(ends[0]);
+            int status = EXIT_SUCCESS;
+            try {
+                const Record figures;
+                measure(figures);
+                const std::string json = encodeJson(figures);
+                status = write(ends[1], json.data(), json.size()) == ssize_t(json.size()) ? EXIT_SUCCESS
+                                                                                          : EXIT_FAILURE;
+            } catch (const std::exception& error) {
+                std::cerr << "quillmoor-bench: " << error.what() << '\n';
+                status = EXIT_FAILURE;
+            }
+            std::cerr.flush();
+            _exit(status);
+        }
+        close(ends[1]);
+        output_ = ends[0];
+    }
+
+    /// Waits for the child, and adds its figures.
+    void addTo(const Record& figures) {
+        std::string json;
+        std::array<char, 4096> buffer{};
+        for (ssize_t size; (size = read(output_, buffer.data(), buffer.size())) > 0;)
+            json.append(buffer.data(), std::size_t(size));
+        close(output_);
+        int status = 0;
+        if (waitpid(child_, &status, 0) != child_ || !WIFEXITED(status) ||
+            WEXITSTATUS(status) != EXIT_SUCCESS)
+            throw Failure("the measuring child failed");
+        const Record found = decodeJson(json).asRecord();
+        for (const auto& [name, value] : found.members())
+            figures.set(name, value);
+    }
+
+private:
+    pid_t child_ = -1;
+    int output_ = -1;
+};
+
 } // namespace
 } // namespace qm::drive
 
 int main() try {
     const qm::Record figures;
+    qm::drive::Alongside haste(qm::drive::measureHaste);
     qm::drive::measurePlay(figures);
-    qm::drive::measureHaste(figures);
+    haste.addTo(figures);
+    // On a quiet machine, since the aims are set against these.
     qm::drive::measureFloors(figures);
     for (const auto& [name, value] : figures.members())
         figures.set(name, std::round(value.asNumber() * 100) / 100);
