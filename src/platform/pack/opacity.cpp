@@ -109,7 +109,8 @@ bool enclosesNothing(const Element& element) {
 Element* onlyChild(Element& element) {
     Element* only = nullptr;
     for (Element& child : element.children) {
-        if (child.tag.empty() && std::ranges::all_of(child.text, [](char c) { return std::isspace(c); }))
+        if (child.tag.empty() &&
+            std::ranges::all_of(child.text, [](unsigned char c) { return std::isspace(c); }))
             continue;
         if (only || child.tag.empty())
             return nullptr;
