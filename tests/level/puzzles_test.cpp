@@ -52,6 +52,7 @@ TEST_F(Workshop, ThePuzzlesRulesStandInTheBandThatItAsksForUnderAVeilOverTheBoar
         {std::nullopt, "words", 450, 700},
         {RulesBand::low, "words", 450, 700},
         {RulesBand::high, "wordsHigh", 104, 350},
+        {RulesBand::bottom, "wordsBottom", 534, 700},
     };
     for (const auto& band : cases) {
         level = definition();

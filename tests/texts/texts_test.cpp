@@ -3,6 +3,7 @@
 // with the words of a key are known from the level tables and the common interface; for texts that only
 // play composes (figures, names, prices) the route checks and the panel tests measure what is shown.
 
+#include "level/hints/hint_panel.hpp"
 #include "level/rules.hpp"
 #include "levels/catalogue.hpp"
 #include "platform/files/directory_files.hpp"
@@ -209,11 +210,11 @@ private:
             const bool hasPicture = pictures && pictures.definition->frameOf(key.substr(5));
             if (hasPicture)
                 return field("Hintpanel", "txt", "both");
-            const bool high = std::ranges::any_of(level.views, [&](const View& view) {
-                return view.puzzle && view.puzzle->rules == key.substr(5) &&
-                       view.puzzle->rulesBand == RulesBand::high;
-            });
-            return field("Hintpanel", "txt", high ? "wordsHigh" : "words");
+            RulesBand band = RulesBand::low;
+            for (const View& view : level.views)
+                if (view.puzzle && view.puzzle->rules == key.substr(5))
+                    band = view.puzzle->rulesBand;
+            return field("Hintpanel", "txt", wordsLabelOf(band));
         }
         for (const std::string& story : storyNames(level))
             if (key.starts_with(story + "_") &&

@@ -2,6 +2,15 @@
 
 namespace qm {
 
+std::string_view wordsLabelOf(RulesBand band) {
+    switch (band) {
+    case RulesBand::low: break;
+    case RulesBand::high: return "wordsHigh";
+    case RulesBand::bottom: return "wordsBottom";
+    }
+    return "words";
+}
+
 void openHintPanel(LevelContext& context, const Clip& screen, std::string_view name, HintHeading heading,
                    RulesBand band) {
     const Clip holder = screen["hintUI"];
@@ -16,7 +25,7 @@ void openHintPanel(LevelContext& context, const Clip& screen, std::string_view n
     if (pictures.hasLabel(name))
         pictures.gotoAndStop(name);
     else
-        panel.gotoAndStop(band == RulesBand::high ? "wordsHigh" : "words");
+        panel.gotoAndStop(wordsLabelOf(band));
 
     panel["hintHeading"].setVisible(heading == HintHeading::hint);
     panel["rulesHeading"].setVisible(heading == HintHeading::rules);

@@ -13,5 +13,7 @@ enum class HintHeading { hint, rules };
 /// until its button is pressed.
 void openHintPanel(LevelContext& context, const Clip& screen, std::string_view name,
                    HintHeading heading = HintHeading::hint, RulesBand band = RulesBand::low);
+/// The panel's label at which words alone stand in that band.
+std::string_view wordsLabelOf(RulesBand band);
 
 } // namespace qm

@@ -29,9 +29,10 @@ struct TapMessage {
     std::string_view message;
 };
 
-/// Where the words of a puzzle's rules stand, when they have no picture: in a band under the board, or in
-/// one over it, for a board whose lower part holds what they speak of.
-enum class RulesBand { low, high };
+/// Where the words of a puzzle's rules stand, when they have no picture: in a band under the board; in one
+/// over it, for a board whose lower part holds what they speak of; or in a narrow one along the bottom
+/// edge, for a board whose four corners do.
+enum class RulesBand { low, high, bottom };
 
 /// What makes a view a puzzle view, with skip, reset and hint buttons.
 struct Puzzle {

@@ -144,6 +144,7 @@ const View circuitPuzzle{
         .rules = "circuit_rules",
         .countsReward = false,
         .resetSound = "puz1",
+        .rulesBand = RulesBand::bottom,
     },
     .hints = {{always, picture(401, "circuits")}},
 };
