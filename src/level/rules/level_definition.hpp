@@ -31,7 +31,7 @@ struct TapMessage {
 
 /// Where the words of a puzzle's rules stand, when they have no picture: in a band under the board; in one
 /// over it, for a board whose lower part holds what they speak of; or in a narrow one along the bottom
-/// edge, for a board whose four corners do.
+/// edge, which hides the least of a board that fills the view.
 enum class RulesBand { low, high, bottom };
 
 /// What makes a view a puzzle view, with skip, reset and hint buttons.

@@ -214,7 +214,7 @@ const View ringPuzzle{
     .label = "zoom42",
     .back = "main2",
     .puzzle = Puzzle{.clip = "puz42", .board = board<SortingRingsBoard>(), .solved = {puzzle14, 3},
-                     .returnTo = "zoom14", .videoID1 = 2, .rules = "ring_rules"},
+                     .returnTo = "zoom14", .videoID1 = 2, .rules = "ring_rules", .rulesBand = RulesBand::bottom},
     .hints = {{always, picture(402, "rings")}},
 };
 
