@@ -4,7 +4,7 @@
 
 #include <algorithm>
 #include <cctype>
-#include <cmath>
+#include <string_view>
 
 namespace qm::pack {
 namespace {
@@ -42,65 +42,47 @@ bool isShape(const Element& element) {
     return std::ranges::find(shapes, element.tag) != std::ranges::end(shapes);
 }
 
-/// Counts the numbers of path data, such as "M-47-52h72", from `at` up to the next command.
-int numbersUpToCommand(std::string_view data, std::size_t& at) {
-    int count = 0;
-    while (at < data.size() && !std::isalpha(static_cast<unsigned char>(data[at]))) {
-        const char c = data[at];
-        if (std::isdigit(static_cast<unsigned char>(c)) || c == '.' || c == '-' || c == '+') {
-            ++count;
-            bool seenPoint = false;
-            if (c == '-' || c == '+')
-                ++at;
-            while (at < data.size()) {
-                const char d = data[at];
-                if (d == '.' && !seenPoint)
-                    seenPoint = true;
-                else if (d == 'e' || d == 'E') {
-                    at += at + 1 < data.size() && (data[at + 1] == '-' || data[at + 1] == '+') ? 2 : 1;
-                    continue;
-                } else if (!std::isdigit(static_cast<unsigned char>(d)))
-                    break;
-                ++at;
-            }
-        } else
-            ++at;
-    }
-    return count;
-}
-
 /// Whether the shape encloses nothing to fill: a line, or a path whose every piece is one straight step.
 bool enclosesNothing(const Element& element) {
     if (element.tag == "line")
         return true;
     if (element.tag != "path")
         return false;
-    const std::string data = element.get("d").value_or("");
-    std::size_t at = 0;
-    numbersUpToCommand(data, at);
-    int steps = 0; ///< in the piece begun by the last move
-    while (at < data.size()) {
-        const char command = data[at++];
-        const int numbers = numbersUpToCommand(data, at);
-        switch (command) {
-        case 'M':
-        case 'm':
-            if (numbers % 2 != 0)
+    const std::string path = element.get("d").value_or("");
+    Scanner data(path);
+    const auto command = [&]() -> char {
+        for (const char letter : std::string_view("MmLlHhVvZz"))
+            if (data.accept({&letter, 1}))
+                return letter;
+        return 0; // a curve, an arc, or something that is not understood
+    };
+    try {
+        int steps = 0; ///< in the piece begun by the last move
+        while (!data.atEnd()) {
+            const char letter = command();
+            const auto numbers = static_cast<int>(data.numbers().size());
+            switch (letter) {
+            case 'M':
+            case 'm':
+                if (numbers % 2 != 0)
+                    return false;
+                steps = numbers / 2 - 1;
+                break;
+            case 'L':
+            case 'l': steps += numbers / 2; break;
+            case 'H':
+            case 'h':
+            case 'V':
+            case 'v': steps += numbers; break;
+            case 'Z':
+            case 'z': break;
+            default: return false;
+            }
+            if (steps > 1)
                 return false;
-            steps = numbers / 2 - 1;
-            break;
-        case 'L':
-        case 'l': steps += numbers / 2; break;
-        case 'H':
-        case 'h':
-        case 'V':
-        case 'v': steps += numbers; break;
-        case 'Z':
-        case 'z': break;
-        default: return false;
         }
-        if (steps > 1)
-            return false;
+    } catch (const ValueError&) {
+        return false;
     }
     return true;
 }
