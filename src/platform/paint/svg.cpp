@@ -1,5 +1,7 @@
 #include "platform/paint/svg.hpp"
 
+#include "platform/paint/ink.hpp"
+
 #include <librsvg/rsvg.h>
 
 #include <algorithm>
@@ -56,26 +58,18 @@ std::optional<std::string> measure(Drawing& drawing) {
     const double margin = drawing.svg.find("<filter") == std::string::npos ? 2 : filterMargin;
     const Raster raster = rasteriseSvg(
         drawing.svg, Rect{ink.x, ink.y, ink.width, ink.height}.grown(margin).intersected(world), {});
+    drawing.bounds = inkOf(raster).box;
+    drawing.coversStage = raster.box.intersected(stage) == stage;
     const auto pixels = pixelsOf(raster.surface);
     const auto width = static_cast<std::size_t>(raster.box.width);
-    const auto inked = [](std::uint32_t pixel) { return pixel != 0; };
     const auto opaque = [](std::uint32_t pixel) { return pixel >> 24 == 0xff; };
-
-    drawing.bounds = {};
-    drawing.coversStage = raster.box.intersected(stage) == stage;
-    for (std::size_t start = 0; start < pixels.size(); start += width) {
-        const auto row = pixels.subspan(start, width);
-        const std::size_t rowNumber = start / width;
-        const double y = raster.box.y + double(rowNumber);
-        const auto first = std::find_if(row.begin(), row.end(), inked);
-        const auto last = std::find_if(row.rbegin(), row.rend(), inked).base();
-        if (first < last)
-            drawing.bounds = drawing.bounds.united(
-                {raster.box.x + double(first - row.begin()), y, double(last - first), 1});
-        if (drawing.coversStage && y >= 0 && y < stageHeight)
-            drawing.coversStage = std::ranges::all_of(
-                row.subspan(static_cast<std::size_t>(-raster.box.x), static_cast<std::size_t>(stageWidth)),
-                opaque);
+    for (std::size_t start = 0; drawing.coversStage && start < pixels.size(); start += width) {
+        const double y = raster.box.y + double(start / width);
+        if (y >= 0 && y < stageHeight)
+            drawing.coversStage =
+                std::ranges::all_of(pixels.subspan(start + static_cast<std::size_t>(-raster.box.x),
+                                                   static_cast<std::size_t>(stageWidth)),
+                                    opaque);
     }
     return std::nullopt;
 }
