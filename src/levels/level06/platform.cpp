@@ -200,7 +200,7 @@ const View leverView{
     .back = "main2",
     .spot = leverSpot,
     .objects = {leverFrame},
-    .looks = {warningLamp, frameOnce(puzzle12 >= 3, "lamps", 2)},
+    .looks = {frameOnce(puzzle12 >= 3, "lamps", 2)},
     .hints = {
         {puzzle13 < 2, firstOf(toTheDiagram + HintTable{{!finished(toolChest), glowOnSpot(chestSpot)},
                                                         {puzzle12 < 3, glowOnSpot(fuseBoxSpot)},
