@@ -5,6 +5,7 @@
 #include <pango/pangocairo.h>
 
 #include <algorithm>
+#include <cstring>
 
 namespace qm {
 namespace {
@@ -43,6 +44,76 @@ std::string families(const TextStyle& style, const Language& language) {
     return writesIdeographs(language) ? style.family + " CJK " + region + "," + all : all;
 }
 
+/// Arabic, Devanagari, Thai and the ideographs have no italic letters; a slant would only distort them.
+bool hasItalics(const Language& language) {
+    return !writesIdeographs(language) && language.code != "ar" && language.code != "hi" &&
+           language.code != "th";
+}
+
+enum class Kind { space, kana, opening, closing, word };
+
+Kind kindOf(gunichar character) {
+    if (g_unichar_isspace(character))
+        return Kind::space;
+    // The long vowel mark belongs to the kana before it.
+    if (character == 0x30fc || g_unichar_get_script(character) == G_UNICODE_SCRIPT_HIRAGANA)
+        return Kind::kana;
+    switch (g_unichar_type(character)) {
+    case G_UNICODE_OPEN_PUNCTUATION:
+    case G_UNICODE_INITIAL_PUNCTUATION: return Kind::opening;
+    case G_UNICODE_CLOSE_PUNCTUATION:
+    case G_UNICODE_FINAL_PUNCTUATION:
+    case G_UNICODE_OTHER_PUNCTUATION: return Kind::closing;
+    default: return Kind::word;
+    }
+}
+
+/// Whether a line may end between these two characters, beyond what the general rules forbid. Korean
+/// parts lines between words, at spaces. Japanese parts them between phrases: a run of kanji,
+/// katakana or letters with the kana and punctuation that follow it, as in 明かりを and 守れ！, so
+/// that neither a word nor an ending such as す。 is left on a line of its own. Chinese, whose every
+/// character may end a line, needs nothing more.
+bool mayBreak(const Language& language, Kind before, Kind after) {
+    if (language.code == "ko")
+        return before == Kind::space;
+    if (language.code == "ja") {
+        if (after == Kind::closing)
+            return false;
+        if (before == Kind::closing || before == Kind::space)
+            return true;
+        return after == Kind::opening || (before == Kind::kana && after != Kind::kana);
+    }
+    return true;
+}
+
+/// Keeps together each run of characters between which `mayBreak` allows no line to end.
+Owned<PangoAttrList, pango_attr_list_unref> breakRules(const char* text, const Language& language) {
+    Owned<PangoAttrList, pango_attr_list_unref> rules(pango_attr_list_new());
+    const auto keep = [&](const char* from, const char* to, int characters) {
+        if (characters < 2)
+            return;
+        PangoAttribute* unbroken = pango_attr_allow_breaks_new(FALSE);
+        unbroken->start_index = static_cast<guint>(from - text);
+        unbroken->end_index = static_cast<guint>(to - text);
+        pango_attr_list_insert(rules.get(), unbroken);
+    };
+    const char* runStart = text;
+    int runLength = 0;
+    Kind before = Kind::space;
+    for (const char* at = text; *at; at = g_utf8_next_char(at)) {
+        const Kind kind = kindOf(g_utf8_get_char(at));
+        if (runLength > 0 && mayBreak(language, before, kind)) {
+            keep(runStart, at, runLength);
+            runStart = at;
+            runLength = 0;
+        }
+        ++runLength;
+        before = kind;
+    }
+    keep(runStart, runStart + std::strlen(runStart), runLength);
+    return rules;
+}
+
 /// Where the left end of a line lies in the room that the line leaves: 0 at the left, 1 at the right.
 double alignment(TextAnchor anchor, const Language& language) {
     if (anchor == TextAnchor::middle)
@@ -66,6 +137,7 @@ TextLayout::TextLayout(const std::string& words, const TextStyle& style, const L
     layout_.reset(pango_layout_new(context.get()));
     const Owned<gchar, g_free> valid(g_utf8_make_valid(words.c_str(), -1));
     pango_layout_set_text(layout_.get(), valid.get(), -1);
+    pango_layout_set_attributes(layout_.get(), breakRules(valid.get(), language).get());
     pango_layout_set_width(layout_.get(), pango_units_from_double(style.box.width));
     pango_layout_set_wrap(layout_.get(), PANGO_WRAP_WORD);
 
@@ -81,7 +153,8 @@ void TextLayout::setSize(double size) {
     const Owned<PangoFontDescription, pango_font_description_free> font(pango_font_description_new());
     pango_font_description_set_family(font.get(), families(style_, language_).c_str());
     pango_font_description_set_weight(font.get(), style_.bold ? PANGO_WEIGHT_BOLD : PANGO_WEIGHT_NORMAL);
-    pango_font_description_set_style(font.get(), style_.italic ? PANGO_STYLE_ITALIC : PANGO_STYLE_NORMAL);
+    pango_font_description_set_style(font.get(), style_.italic && hasItalics(language_) ? PANGO_STYLE_ITALIC
+                                                                                        : PANGO_STYLE_NORMAL);
     pango_font_description_set_absolute_size(font.get(), size * PANGO_SCALE);
     pango_layout_set_font_description(layout_.get(), font.get());
 }
@@ -145,6 +218,19 @@ std::string TextLayout::missingCharacters() const {
                     add(run->glyphs->glyphs[i].glyph & ~PANGO_GLYPH_UNKNOWN_FLAG);
         }
     return missing;
+}
+
+std::vector<std::string> TextLayout::lineWords() const {
+    const char* const text = pango_layout_get_text(layout_.get());
+    std::vector<std::string> words;
+    for (const Line& line : lines())
+        words.emplace_back(text + line.glyphs->start_index, static_cast<std::size_t>(line.glyphs->length));
+    return words;
+}
+
+bool TextLayout::slanted() const {
+    return pango_font_description_get_style(pango_layout_get_font_description(layout_.get())) !=
+           PANGO_STYLE_NORMAL;
 }
 
 TextCheck checkText(const std::string& words, const TextStyle& style, const Language& language) {

@@ -17,6 +17,9 @@ public:
     /// The characters, each once, that none of the fonts chosen for the language draws. A system
     /// may draw them with a font of its own, but another system need not have it.
     std::string missingCharacters() const;
+    /// The words of each line, in order.
+    std::vector<std::string> lineWords() const;
+    bool slanted() const;
     Raster rasterise(const Matrix& map) const;
 
 private:
