@@ -126,14 +126,17 @@ TEST_F(Level12, ASelectedTokenIgnoresTheOthersUntilAnEmptyCellIsPressed) {
     EXPECT_EQ(frame("a12"), 6);
 }
 
-TEST_F(Level12, OnlyAMatchLeavesTheMarksOfTheDiscsLit) {
+TEST_F(Level12, OnlyAMatchLeavesTheMarksOfTheDiscsLitAndTheyGoRoundWithItsPictures) {
     reachTheDiscs();
     play("tap n2\n tap n2\n tap n3\n tap n7\n tap n8");
-    EXPECT_EQ(frame("n2.s1"), 2);
-    EXPECT_EQ(frame("n7.s1"), 1);
+    // The pair matched on places 2 and 3, and the inner ring carried it on to 3 and 4.
     EXPECT_EQ(frame("n4"), 12);
-    play("tap resetbtn");
     EXPECT_EQ(frame("n2.s1"), 1);
+    EXPECT_EQ(frame("n3.s1"), 2);
+    EXPECT_EQ(frame("n4.s1"), 2);
+    EXPECT_EQ(frame("n7.s1"), 1);
+    play("tap resetbtn");
+    EXPECT_EQ(frame("n4.s1"), 1);
     EXPECT_EQ(frame("n4"), 5);
 }
 

@@ -43,6 +43,9 @@ void DiscBoard::rotateFunv(const Ring& ring) {
     slideRound(ring, [this, ring] {
         turn(ring, discs_.faces);
         show(discs_.faces);
+        // The marks of a matched pair go round with its pictures, or they would light two others.
+        for (int place = 1; place <= Discs::places; ++place)
+            mark(place, discs_.faces[place - 1] > Discs::pictures);
         if (discs_.solved())
             solve();
     });
