@@ -45,6 +45,8 @@ TEST(TextLayout, ChineseLinesMayEndAfterAnyCharacterButNotBeforePunctuation) {
         EXPECT_FALSE(line.starts_with("，") || line.starts_with("。")) << line;
     }
     EXPECT_GE(lines("点击两个图案相同的圆盘，找出全部六对。", "zh-CN", 200).size(), 3U);
+    // Broken by characters alone, the last line would be 格。 by itself.
+    EXPECT_EQ(lines("每次尝试后，经过这两个圆盘的圆环会带着图案转动一格。", "zh-CN", 370).back(), "一格。");
 }
 
 TEST(TextLayout, OnlyScriptsWithItalicsAreSlanted) {

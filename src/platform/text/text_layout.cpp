@@ -110,7 +110,18 @@ Owned<PangoAttrList, pango_attr_list_unref> breakRules(const char* text, const L
         ++runLength;
         before = kind;
     }
-    keep(runStart, runStart + std::strlen(runStart), runLength);
+    const char* const end = runStart + std::strlen(runStart);
+    keep(runStart, end, runLength);
+    // Nor does a Chinese line end one character short of the last, which would stand alone.
+    if (language.code.starts_with("zh")) {
+        const char* tail = end;
+        int characters = 0;
+        for (int words = 0; tail > text && words < 2; ++characters) {
+            tail = g_utf8_prev_char(tail);
+            words += kindOf(g_utf8_get_char(tail)) == Kind::closing ? 0 : 1;
+        }
+        keep(tail, end, characters);
+    }
     return rules;
 }
 
