@@ -1,6 +1,7 @@
 #include "publisher.hpp"
 #include "services/analytics/analytics.hpp"
 #include "services/analytics/local_analytics.hpp"
+#include "special_files.hpp"
 
 namespace qm {
 namespace {
@@ -69,6 +70,26 @@ TEST(Push, MessagesAndLaunchPayloadsReachTheirHandlers) {
     stage.advanceTo(1min);
     EXPECT_THAT(heard, ElementsAre("project_id = project", "from = launch", testing::EndsWith("SUCCESS"),
                                    "onMessage: Level 13 is out", "level = 13", "sum = 1+1=2"));
+}
+
+TEST(Push, WhatIsNoFileInTheInboxIsPassedOverAtOnce) {
+    const drive::ScratchDirectory folder;
+    DirectoryFiles storage(folder.path());
+    Stage stage;
+    LocalAnalytics service(stage, storage, "project", [](const Record&) {});
+    std::vector<std::string> heard;
+    Analytics analytics(service, [&](const std::string& line) { heard.push_back(line); });
+    analytics.MainAnalytics();
+    storage.replace("push/news", "Level 13 is out\n");
+    makeSpecialFile(folder.path() / "push/a pipe", SpecialFile::pipe);
+    makeSpecialFile(folder.path() / "push/a folder", SpecialFile::directory);
+
+    const PipeWatch watch({folder.path() / "push/a pipe"});
+    stage.advanceTo(1min);
+    EXPECT_FALSE(watch.hadToOpen()) << "the game waited for a writer";
+    EXPECT_THAT(heard, testing::Contains("onMessage: Level 13 is out"));
+    EXPECT_THAT(heard, testing::Not(testing::Contains(testing::HasSubstr("onMessageErr"))));
+    EXPECT_THAT(storage.list("push"), ElementsAre("a folder", "a pipe"));
 }
 
 } // namespace

@@ -69,8 +69,10 @@ std::optional<std::string> replacedBy(const std::string& name) {
 FolderLock::FolderLock(const fs::path& directory) {
     const fs::path path = directory / fileName;
     do
-        descriptor_ = ::open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY,
-                             S_IRUSR | S_IWUSR);
+        // Open for writing, it would keep the disk from being made read-only while the game runs.
+        descriptor_ =
+            ::open(path.c_str(), O_RDONLY | O_CREAT | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY,
+                   S_IRUSR | S_IWUSR);
     while (descriptor_ < 0 && errno == EINTR);
     if (descriptor_ < 0)
         fail("open", path, {errno, std::generic_category()});
