@@ -56,15 +56,19 @@ TEST_F(Logging, NothingIsLoggedWithoutAConfiguration) {
 }
 
 /// The game throws away what its push handlers say, so these are heard without it.
-TEST(Push, MessagesAndLaunchPayloadsReachTheirHandlers) {
-    const drive::ScratchDirectory folder;
-    DirectoryFiles storage(folder.path());
-    Stage stage;
-    LocalAnalytics service(stage, storage, "project", [](const Record&) {});
-    std::vector<std::string> heard;
-    Analytics analytics(service, [&](const std::string& line) { heard.push_back(line); });
+class Push : public testing::Test {
+protected:
+    Push() { analytics.MainAnalytics(); }
 
-    analytics.MainAnalytics();
+    const drive::ScratchDirectory folder;
+    DirectoryFiles storage{folder.path()};
+    Stage stage;
+    LocalAnalytics service{stage, storage, "project", [](const Record&) {}};
+    std::vector<std::string> heard;
+    Analytics analytics{service, [this](const std::string& line) { heard.push_back(line); }};
+};
+
+TEST_F(Push, MessagesAndLaunchPayloadsReachTheirHandlers) {
     analytics.onInvoke({"from=launch"});
     storage.replace("push/news", "Level 13 is out\nlevel=13\nsum=1+1=2\n");
     stage.advanceTo(1min);
@@ -72,14 +76,7 @@ TEST(Push, MessagesAndLaunchPayloadsReachTheirHandlers) {
                                    "onMessage: Level 13 is out", "level = 13", "sum = 1+1=2"));
 }
 
-TEST(Push, WhatIsNoFileInTheInboxIsPassedOverAtOnce) {
-    const drive::ScratchDirectory folder;
-    DirectoryFiles storage(folder.path());
-    Stage stage;
-    LocalAnalytics service(stage, storage, "project", [](const Record&) {});
-    std::vector<std::string> heard;
-    Analytics analytics(service, [&](const std::string& line) { heard.push_back(line); });
-    analytics.MainAnalytics();
+TEST_F(Push, WhatIsNoFileInTheInboxIsPassedOverAtOnce) {
     storage.replace("push/news", "Level 13 is out\n");
     makeSpecialFile(folder.path() / "push/a pipe", SpecialFile::pipe);
     makeSpecialFile(folder.path() / "push/a folder", SpecialFile::directory);
