@@ -12,7 +12,19 @@ RecordFile::RecordFile(Files& files, System& system, std::string name)
 std::optional<Record> RecordFile::read() {
     std::optional<std::string> content;
     try {
-        content = files_.read(name_);
+        content = files_.read(name_, largest);
+    } catch (const UnfitFileError& error) {
+        // Nothing of it is copied: it is kept as it stands, under another name, before the first write.
+        system_.warn(name_ + " cannot be read: " + error.what());
+        unkept_ = true;
+        return std::nullopt;
+    } catch (const FileError& error) {
+        // Nothing is known of its content, which may be sound: the game cannot go on without it.
+        unreadable_ = true;
+        system_.fail(name_ + " cannot be read: " + error.what());
+        return std::nullopt;
+    }
+    try {
         if (!content)
             empty();
         if (!content || content->empty())
@@ -42,6 +54,8 @@ void RecordFile::empty() {
 }
 
 void RecordFile::attempt(const std::function<void()>& writing) {
+    if (unreadable_)
+        return;
     try {
         writing();
     } catch (const std::runtime_error& error) {
@@ -69,8 +83,16 @@ void RecordFile::keepCopy(const std::string& content) {
 std::string RecordFile::keptName(const std::optional<std::string>& content) const {
     for (int number = 1;; ++number) {
         std::string name = name_ + ".damaged" + (number == 1 ? "" : "-" + std::to_string(number));
-        if (!files_.exists(name) || (content && files_.read(name) == content))
+        if (!files_.exists(name) || (content && holds(name, *content)))
             return name;
+    }
+}
+
+bool RecordFile::holds(const std::string& name, const std::string& content) const {
+    try {
+        return files_.read(name, content.size()) == content;
+    } catch (const UnfitFileError&) {
+        return false;
     }
 }
 

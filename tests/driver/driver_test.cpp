@@ -45,6 +45,21 @@ TEST_F(GameTest, KillKeepsOnlyWhatWasSavedAndTheCalendarRunsOn) {
     play("enter 1\n holds 1");
 }
 
+TEST_F(GameTest, TheGameHoldsItsStorageThroughKillsAndClearsWhatWritesCutShortLeft) {
+    setup.fromLevel = 1;
+    setup.prepare = [](const std::filesystem::path& storage) {
+        DirectoryFiles(storage).replace("QuillMoor.conf.new-AbC123", "part of a write");
+    };
+    play("kill\n enter 1\n kill");
+    EXPECT_FALSE(DirectoryFiles(device().options().storage).exists("QuillMoor.conf.new-AbC123"));
+    try {
+        const Device second(device().options(), std::chrono::system_clock::now());
+        ADD_FAILURE() << "two games on one storage";
+    } catch (const FileError& error) {
+        EXPECT_THAT(error.what(), HasSubstr("another game is using"));
+    }
+}
+
 TEST(DriverProgram, StandardInputGoesOnAfterAFailureAndIsClosedLikeAWindow) {
     const ScratchDirectory storage;
     Process driver({builtProgram("quillmoor-drive"), "--storage", storage.path(), "--from-level", "1"});

@@ -1,6 +1,7 @@
 #include "../network/loopback.hpp"
 #include "drive/route.hpp"
 #include "online_test.hpp"
+#include "special_files.hpp"
 
 namespace qm {
 namespace {
@@ -111,6 +112,25 @@ TEST_F(OnlineTest, AnEmptyListWhileTheNetworkSeemsLostUploadsNothingAndHoldsUpNo
 
     play(leaveALevel);
     EXPECT_EQ(snapshot().progress, levelsHere);
+}
+
+/// Another installation, or anybody who can write in the shared folder, may leave anything there.
+TEST(CloudFolder, ReadsWhatIsNoFileAtOnceAsADamagedFile) {
+    const drive::ScratchDirectory folder;
+    CloudFolder cloud(folder.path());
+    cloud.saveSnapshot("Robin", {.name = "save", .content = "{}"});
+    cloud.submitScore("Robin", "board", 5, "tag");
+    const std::filesystem::path snapshot = folder.path() / "Robin/snapshots/save.json";
+    const std::filesystem::path scores = folder.path() / "Robin/scores.json";
+    makeSpecialFile(snapshot, SpecialFile::pipe);
+    makeSpecialFile(scores, SpecialFile::pipe);
+
+    const PipeWatch watch({snapshot, scores});
+    EXPECT_THROW(cloud.loadSnapshot("Robin", "save"), FileError);
+    EXPECT_EQ(cloud.bestScore("Robin", "board"), std::nullopt);
+    cloud.submitScore("Robin", "board", 3, "tag");
+    EXPECT_EQ(cloud.bestScore("Robin", "board"), 3);
+    EXPECT_FALSE(watch.hadToOpen()) << "the game waited for a writer";
 }
 
 } // namespace

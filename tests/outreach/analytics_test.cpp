@@ -1,6 +1,7 @@
 #include "publisher.hpp"
 #include "services/analytics/analytics.hpp"
 #include "services/analytics/local_analytics.hpp"
+#include "special_files.hpp"
 
 namespace qm {
 namespace {
@@ -55,20 +56,37 @@ TEST_F(Logging, NothingIsLoggedWithoutAConfiguration) {
 }
 
 /// The game throws away what its push handlers say, so these are heard without it.
-TEST(Push, MessagesAndLaunchPayloadsReachTheirHandlers) {
-    const drive::ScratchDirectory folder;
-    DirectoryFiles storage(folder.path());
-    Stage stage;
-    LocalAnalytics service(stage, storage, "project", [](const Record&) {});
-    std::vector<std::string> heard;
-    Analytics analytics(service, [&](const std::string& line) { heard.push_back(line); });
+class Push : public testing::Test {
+protected:
+    Push() { analytics.MainAnalytics(); }
 
-    analytics.MainAnalytics();
+    const drive::ScratchDirectory folder;
+    DirectoryFiles storage{folder.path()};
+    Stage stage;
+    LocalAnalytics service{stage, storage, "project", [](const Record&) {}};
+    std::vector<std::string> heard;
+    Analytics analytics{service, [this](const std::string& line) { heard.push_back(line); }};
+};
+
+TEST_F(Push, MessagesAndLaunchPayloadsReachTheirHandlers) {
     analytics.onInvoke({"from=launch"});
     storage.replace("push/news", "Level 13 is out\nlevel=13\nsum=1+1=2\n");
     stage.advanceTo(1min);
     EXPECT_THAT(heard, ElementsAre("project_id = project", "from = launch", testing::EndsWith("SUCCESS"),
                                    "onMessage: Level 13 is out", "level = 13", "sum = 1+1=2"));
+}
+
+TEST_F(Push, WhatIsNoFileInTheInboxIsPassedOverAtOnce) {
+    storage.replace("push/news", "Level 13 is out\n");
+    makeSpecialFile(folder.path() / "push/a pipe", SpecialFile::pipe);
+    makeSpecialFile(folder.path() / "push/a folder", SpecialFile::directory);
+
+    const PipeWatch watch({folder.path() / "push/a pipe"});
+    stage.advanceTo(1min);
+    EXPECT_FALSE(watch.hadToOpen()) << "the game waited for a writer";
+    EXPECT_THAT(heard, testing::Contains("onMessage: Level 13 is out"));
+    EXPECT_THAT(heard, testing::Not(testing::Contains(testing::HasSubstr("onMessageErr"))));
+    EXPECT_THAT(storage.list("push"), ElementsAre("a folder", "a pipe"));
 }
 
 } // namespace

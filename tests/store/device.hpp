@@ -16,7 +16,10 @@ public:
     Device() = default;
     Device(const Device&) = delete;
     Device& operator=(const Device&) = delete;
-    ~Device() override { std::filesystem::remove_all(directory); }
+    ~Device() override {
+        EXPECT_TRUE(failures.empty()) << failures.front();
+        std::filesystem::remove_all(directory);
+    }
 
     /// Drops the running store, and starts another as the game does.
     ProgressStore& launch() {
@@ -32,13 +35,16 @@ public:
     std::chrono::system_clock::time_point wallClock() const override { return {}; }
     void openLink(const std::string&) override {}
     void quit() override {}
-    void fail(const std::string& message) override { ADD_FAILURE() << message; }
+    /// The game gives up at the end of the turn; a test that expects it takes the message.
+    void fail(const std::string& message) override { failures.push_back(message); }
     void warn(const std::string& message) override { warnings.push_back(message); }
 
     const std::filesystem::path directory = makeDirectory();
-    std::function<void()> beforeEachCall = [] {};
-    DirectoryFiles files{directory, [this](std::string_view) { beforeEachCall(); }};
+    /// Hears the name of each call to the system, and may throw to make it fail.
+    std::function<void(std::string_view call)> beforeEachCall = [](std::string_view) {};
+    DirectoryFiles files{directory, [this](std::string_view call) { beforeEachCall(call); }};
     std::vector<std::string> warnings;
+    std::vector<std::string> failures;
 
 private:
     static std::filesystem::path makeDirectory() {

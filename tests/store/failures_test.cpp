@@ -14,7 +14,7 @@ enum class Failure { once, fromThenOn, powerCut };
 /// Runs `action` with the call of that number failing. False if there were not so many calls.
 bool runFailing(Device& device, Failure failure, int failingCall, const std::function<void()>& action) {
     int calls = 0;
-    device.beforeEachCall = [&] {
+    device.beforeEachCall = [&](std::string_view) {
         if (++calls == failingCall && failure == Failure::powerCut)
             throw PowerCut();
         if (calls == failingCall || (calls > failingCall && failure == Failure::fromThenOn))
@@ -25,7 +25,7 @@ bool runFailing(Device& device, Failure failure, int failingCall, const std::fun
     } catch (const PowerCut&) {
         device.warnings.emplace_back("the power has failed");
     }
-    device.beforeEachCall = [] {};
+    device.beforeEachCall = [](std::string_view) {};
     return calls >= failingCall;
 }
 
@@ -71,8 +71,14 @@ TEST_P(EachCallFails, NothingThatCouldNotBeReadIsEverLost) {
         device.files.replace(settingsFile, "cut sho");
         device.put(firstBlockFile, Record::of({{"Game2", progressAt(7)}}));
         const std::string block = device.files.read(firstBlockFile).value();
-        if (!runFailing(device, GetParam(), call, [&] { saveStep(device.launch(), 1); }))
+        const auto launchAndSave = [&] {
+            ProgressStore& store = device.launch();
+            if (device.failures.empty()) // else the game ends here
+                saveStep(store, 1);
+        };
+        if (!runFailing(device, GetParam(), call, launchAndSave))
             break;
+        device.failures.clear();
         EXPECT_TRUE(anyFileHolds(device, "cut sho")) << call;
         EXPECT_TRUE(anyFileHolds(device, block) || device.get(firstBlockFile).has("Game2")) << call;
     }

@@ -123,6 +123,19 @@ TEST_F(RealWindow, TheInstalledGameStartsFromAnywhereAndItsDesktopEntryNamesIt) 
     EXPECT_TRUE(DirectoryFiles(storage.path()).read("QuillMoor.conf")) << "the settings are saved on leaving";
 }
 
+TEST_F(RealWindow, ASecondGameOnTheSameStorageSaysSoAndEnds) {
+    DirectoryFiles(storage.path()).replace("QuillMoor.conf.new-AbC123", "part of a write");
+    Process first(game());
+    xdotool("search --sync --onlyvisible --name Quillmoor");
+    EXPECT_FALSE(DirectoryFiles(storage.path()).exists("QuillMoor.conf.new-AbC123"));
+
+    const auto [status, output] = Process(game()).finish();
+    EXPECT_EQ(status, 1);
+    EXPECT_EQ(output, "quillmoor: another game is using " + storage.path().string() + "\n");
+    first.signal(SIGTERM);
+    EXPECT_EQ(first.finish().status, 0);
+}
+
 TEST_F(RealWindow, WhatCannotStartSaysWhyAndFails) {
     const ScratchDirectory damaged;
     DirectoryFiles(damaged.path()).replace("main.qmp", "not an archive");

@@ -65,7 +65,8 @@ struct Device::Launch final : Audio, System {
 };
 
 Device::Device(Options options, WallTime wallClock)
-    : options_(std::move(options)), launch_(std::make_unique<Launch>(options_, output_, wallClock)) {}
+    : options_(std::move(options)), lock_(DirectoryFiles(options_.storage).own()),
+      launch_(std::make_unique<Launch>(options_, output_, wallClock)) {}
 
 Device::~Device() = default;
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/display/stage.hpp"
+#include "platform/files/directory_files.hpp"
 #include "platform/options.hpp"
 #include "platform/record/value.hpp"
 
@@ -28,7 +29,8 @@ class Device {
 public:
     using WallTime = std::chrono::system_clock::time_point;
 
-    /// Launches the game. The options' paths are complete.
+    /// Launches the game, which holds its storage until the device is dropped, also through `kill`. The
+    /// options' paths are complete.
     Device(Options options, WallTime wallClock);
     ~Device();
     Device(const Device&) = delete;
@@ -86,6 +88,7 @@ private:
 
     Options options_;
     Output output_;
+    FolderLock lock_;
     std::unique_ptr<Launch> launch_;
     std::vector<std::string> journal_;
     Duration unloggedWait_{};

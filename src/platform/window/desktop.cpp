@@ -149,7 +149,7 @@ private:
 
 void runOnDesktop(const Options& options, const Launcher& launch) {
     DirectoryFiles storage(options.storage);
-    storage.requireWritable();
+    const FolderLock lock = storage.own();
     Desktop(options, storage, launch).run();
 }
 

@@ -68,7 +68,13 @@ void LocalAnalytics::startPush(PushListener& listener) {
 void LocalAnalytics::deliver(PushListener& listener) const try {
     for (const std::string& name : storage_.list(inbox)) {
         const std::string file = std::string(inbox) + '/' + name;
-        const auto [text, payload] = splitAt('\n', storage_.read(file).value_or(""));
+        std::optional<std::string> message;
+        try {
+            message = storage_.read(file);
+        } catch (const UnfitFileError&) {
+            continue; // a directory, a pipe, a device: no message, and none that stands in the others' way
+        }
+        const auto [text, payload] = splitAt('\n', message.value_or(""));
         storage_.remove(file);
         listener.onMessage({text, payload});
     }

@@ -77,6 +77,8 @@ Record CloudFolder::scores(std::string_view profile) const {
         return decodeJson(files_.read(scoresFile(profile)).value_or("{}")).asRecord();
     } catch (const EncodingError&) {
         return {}; // the next submission brings the score back
+    } catch (const UnfitFileError&) {
+        return {};
     }
 }
 
