@@ -92,18 +92,22 @@ TEST_F(ArtFromOutside, IsHeldToWhatOurPackerWrites) {
 
 TEST_F(ArtFromOutside, TheScreenIsNotHeldUpWhileAWorkerDrawsIt) {
     const Watchdog watchdog(60s, "painting art from outside");
+    const std::size_t middle = 360 * 1280 + 640;
+    Renderer empty(1280, 720);
+    empty.paint(stage);
+    const std::uint32_t blank = empty.pixels()[middle];
+
     stage.root().add(Package::readFromOutside(archiveShowing(slowArt)).getClass("view"));
     Renderer renderer(1280, 720);
     const auto start = Clock::now();
     renderer.paint(stage);
     EXPECT_LT(since(start), 600ms);
-    const std::uint32_t blank = renderer.pixels()[360 * 1280 + 640];
+    EXPECT_EQ(renderer.pixels()[middle], blank) << "it is left out until it has been drawn";
 
     // The screen is painted again when it has been drawn, with no change to the stage.
-    while (renderer.pixels()[360 * 1280 + 640] == blank && since(start) < 50s)
+    while (renderer.pixels()[middle] == blank && since(start) < 50s)
         renderer.paint(stage);
-    EXPECT_NE(renderer.pixels()[360 * 1280 + 640], blank);
-    EXPECT_GT(since(start), 600ms) << "the drawing is slow enough to show the bound";
+    EXPECT_NE(renderer.pixels()[middle], blank);
     const auto again = Clock::now();
     EXPECT_TRUE(renderer.paint(stage).empty());
     EXPECT_LT(since(again), 50ms);
