@@ -54,7 +54,8 @@ TEST_F(Packing, MistakesAreToldWithFileAndLine) {
         {R"(<g clip:labels="a1 a2"><g clip:shown="a3"/></g>)", "no label \"a3\""},
         {R"(<rect x="{n*2}"/>)", "no variable \"n\""},
         {R"(<text clip:text="lost" clip:box="0 0 90 30"/>)", "no text table has \"lost\""},
-        {R"(<image href="photo.png"/>)", "not part of the format"},
+        {R"(<image href="photo.png"/>)", "<image> is not part of the format"},
+        {R"x(<rect style="fill: red" onclick="run()"/>)x", "not part of the format"},
         {R"(<g><rect></g>)", "mismatch"}};
     for (const auto& [body, complaint] : cases) {
         const std::string source = "\n\n" + body;

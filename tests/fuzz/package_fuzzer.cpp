@@ -1,5 +1,6 @@
 #include "platform/display/stage.hpp"
 #include "platform/package/manifest.hpp"
+#include "platform/package/outside_art.hpp"
 #include "platform/package/package.hpp"
 #include "platform/package/signed_package.hpp"
 
@@ -28,14 +29,19 @@ void unlessRefused(const std::function<void()>& reading) try { reading(); } catc
 } // namespace
 } // namespace qm
 
-/// The input is tried as an archive, as a bare manifest (which checksums would otherwise shield) and as a
-/// signed level, which it can never be.
+/// The input is tried as an archive, as a bare manifest (which checksums would otherwise shield), as one
+/// that came from outside and as a signed level, which it can never be.
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     using namespace qm;
     static const KeyPair keys = makeKeyPair();
     const std::string_view bytes(reinterpret_cast<const char*>(data), size);
     unlessRefused([&] { show(Package::read(bytes)); });
     unlessRefused([&] { show(Package(std::make_shared<PackageContent>(readManifest(bytes)))); });
+    unlessRefused([&] {
+        PackageContent content = readManifest(bytes);
+        admitOutsideArt(content);
+        show(Package(std::make_shared<PackageContent>(std::move(content))));
+    });
     unlessRefused([&] {
         verify(bytes, keys.publicKey);
         std::abort();

@@ -1,5 +1,9 @@
+#include "../support/watchdog.hpp"
+#include "platform/package/archive.hpp"
 #include "publisher.hpp"
 #include "services/outreach/promotion.hpp"
+
+#include <filesystem>
 
 namespace qm {
 namespace {
@@ -27,6 +31,21 @@ protected:
 
     void launchAfterSlot(int slot) {
         relaunchWith(Record::of({{"SessionNumber", 5}, {"LastShownPromo", slot}}));
+    }
+
+    /// The fixture, with more art in the picture of the first slot, which may then be larger.
+    static std::string withArt(const std::string& svg, std::optional<Rect> bounds = {}) {
+        PackageContent content = readArchive(fixture(packageFile));
+        Drawing& picture = content.drawings.front();
+        picture.svg += svg;
+        picture.bounds = bounds.value_or(picture.bounds);
+        return writeArchive(content);
+    }
+
+    /// What froze the game at every launch: its drawing would take for ever.
+    static std::string storm() {
+        return withArt(R"svg(<filter id="storm"><feTurbulence baseFrequency="0.02" numOctaves="2000000000"/>
+            </filter><rect x="-105" y="-140" width="210" height="280" filter="url(#storm)"/>)svg");
     }
 
     void expectFallback() {
@@ -103,6 +122,49 @@ TEST_F(Promoting, WhatCannotBeLoadedIsNotKept) {
     session().closePopups();
     EXPECT_THAT(linksOf("tap newReleaseButton\n tap yes_btn"),
                 ElementsAre(setup.options.links.promotionFallback));
+}
+
+TEST_F(Promoting, ArtThatWouldFreezeTheGameIsNeitherKeptNorDrawn) {
+    const Watchdog watchdog(60s, "a launch with a hostile promotion package");
+    server.serve(packageFile, storm());
+    launchAfterSlot(0);
+    expectFallback();
+    device().paint();
+    play("until Title");
+
+    // One that an older game had kept.
+    storage().replace(packageFile, storm());
+    launchAfterSlot(0);
+    expectFallback();
+    device().paint();
+    play("until Title");
+}
+
+TEST_F(Promoting, PicturesThatTakeTooLongToDrawAreDroppedAndFetchedAgain) {
+    const Watchdog watchdog(60s, "a launch with slow promotion pictures");
+    // Within every bound on its own, but it takes seconds to draw.
+    storage().replace(packageFile, withArt(R"svg(<filter id="f" x="0" y="0" width="1" height="1">
+        <feTurbulence baseFrequency="0.01" numOctaves="4"/><feGaussianBlur stdDeviation="64"/></filter>
+        <rect x="-105" y="-140" width="2560" height="1440" filter="url(#f)"/>)svg",
+                                           Rect{-105, -140, 2560, 1440}));
+    const auto start = std::chrono::steady_clock::now();
+    launchAfterSlot(0);
+    expectFallback();
+    EXPECT_LT(std::chrono::steady_clock::now() - start, 5s);
+
+    play("kill");
+    EXPECT_THAT(linksOf(agreeAtStartUp), ElementsAre("http://example.com/2"));
+    EXPECT_TRUE(storage().read(packageFile) == fixture(packageFile));
+}
+
+TEST(OurOwnPackages, PassAsArtFromOutside) {
+    for (const auto& entry : std::filesystem::directory_iterator(QUILLMOOR_PACKAGES)) {
+        if (entry.path().extension() != Package::extension)
+            continue;
+        const std::string archive =
+            DirectoryFiles(QUILLMOOR_PACKAGES).read(entry.path().filename().string()).value();
+        EXPECT_NO_THROW(Package::readFromOutside(archive)) << entry.path();
+    }
 }
 
 TEST_F(Promoting, NoBadServerHoldsUpTheStartOrCostsProgress) {

@@ -337,6 +337,7 @@ struct Renderer::Parts {
     std::vector<Layer> layers;
     Underlay underlay;
     std::optional<std::uint64_t> paintedRevision; ///< nothing: the picture is still blank
+    bool unfinished = false; ///< a drawing from outside was not ready, and is painted when it is
 
     void paintSpan(const Rect& box, const Rasters& rasters, const std::vector<const Raster*>& pointers,
                    Span span) {
@@ -376,6 +377,7 @@ struct Renderer::Parts {
         for (const Sprite& sprite : sprites)
             pictures.push_back(&sprite.picture);
         const auto rasters = cache.fetch(pictures);
+        unfinished = cache.takeMissing();
 
         const auto before = std::exchange(layers, {});
         for (std::size_t i = 0; i < sprites.size(); ++i)
@@ -420,7 +422,8 @@ int Renderer::height() const {
 
 Rect Renderer::paint(Stage& stage) {
     StageState& state = stage.state();
-    const Rect painted = parts_->paintedRevision == state.revision ? Rect{} : parts_->repaint(state);
+    const bool done = parts_->paintedRevision == state.revision && !parts_->unfinished;
+    const Rect painted = done ? Rect{} : parts_->repaint(state);
     if (!state.wishes.empty())
         parts_->cache.prepare(picturesFor(std::exchange(state.wishes, {}), parts_->screen));
     return painted;

@@ -2,6 +2,7 @@
 
 #include "platform/pack/opacity.hpp"
 #include "platform/pack/scanner.hpp"
+#include "platform/pack/vocabulary.hpp"
 
 #include <algorithm>
 
@@ -24,8 +25,12 @@ bool isOnlyReferredTo(const Element& element) {
 }
 
 void index(const Element& element, std::map<std::string, const Element*, std::less<>>& byId) {
-    if (isAnyOf(element.tag, {"style", "image", "script"}) || element.get("style"))
-        throw SourceError(element.where, "styles, images and scripts are not part of the format");
+    if (!element.tag.empty() && !isArtElement(element.tag))
+        throw SourceError(element.where, '<' + element.tag + "> is not part of the format");
+    for (const auto& [name, value] : element.attributes)
+        if (!isClipAttribute(name) && !name.starts_with("xmlns") && name != "xlink:href" &&
+            !isArtAttribute(name))
+            throw SourceError(element.where, "the attribute " + name + " is not part of the format");
     if (const auto id = element.get("id"); id && !byId.emplace(*id, &element).second)
         throw SourceError(element.where, "the id \"" + *id + "\" is used twice");
     for (const Element& child : element.children)

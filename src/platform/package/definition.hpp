@@ -19,6 +19,7 @@ struct Drawing {
     Rect bounds;
     bool coversStage = false; ///< opaque all over the rectangle of the stage
     std::size_t hash = 0;     ///< of `svg`: equal art in two packages is rasterised once
+    bool fromOutside = false; ///< came from the network, so its drawing may take longer than it should
 };
 
 struct Pose {

@@ -1,6 +1,7 @@
 #include "platform/package/package.hpp"
 
 #include "platform/package/archive.hpp"
+#include "platform/package/outside_art.hpp"
 
 namespace qm {
 namespace {
@@ -20,6 +21,12 @@ Package::Package() : content_(std::make_shared<PackageContent>()) {}
 
 Package Package::read(std::string_view archive) {
     return Package(std::make_shared<PackageContent>(readArchive(archive)));
+}
+
+Package Package::readFromOutside(std::string_view archive) {
+    PackageContent content = readArchive(archive);
+    admitOutsideArt(content);
+    return Package(std::make_shared<PackageContent>(std::move(content)));
 }
 
 Symbol Package::getClass(std::string_view name) const {

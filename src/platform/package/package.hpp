@@ -39,6 +39,9 @@ public:
     /// Reads an archive from anywhere: it holds no code, reaches nothing outside itself, and its sizes
     /// and nesting are bounded. Throws `PackageError`.
     static Package read(std::string_view archive);
+    /// Reads an archive that came from outside the game, whose art is held to what our packer writes
+    /// (`admitOutsideArt`).
+    static Package readFromOutside(std::string_view archive);
 
     // Each lookup gives an empty result for a name that the package lacks.
     Symbol getClass(std::string_view name) const;

@@ -11,6 +11,8 @@ namespace qm {
 namespace {
 
 constexpr unsigned mostWorkers = 3;
+/// A drawing from outside that takes longer is painted blank meanwhile.
+constexpr Duration longestWaitFromOutside = 250ms;
 
 // The budgets, in screens. What is on screen does not count. The folded budget holds every view of the
 // largest levels, so that a view reached by a level's own code is ready too.
@@ -66,22 +68,56 @@ std::vector<std::shared_ptr<const Raster>> RasterCache::fetch(const std::vector<
     if (!urgent_.empty())
         changed_.notify_all();
 
-    // Texts stay on this thread, which has the fonts open. Then it lends a hand with the drawings.
+    // Texts stay on this thread, which has the fonts open. Then it lends a hand with the drawings, but
+    // for those from outside, which it could not stop.
     for (const Picture* picture : pictures)
         if (!picture->drawing)
             make(*picture, Form::ready, lock);
-    while (!urgent_.empty())
-        makeNext(lock);
+    for (auto next = std::ranges::find_if(urgent_, isOurOwn); next != urgent_.end();
+         next = std::ranges::find_if(urgent_, isOurOwn)) {
+        const Picture picture = std::move(*next);
+        urgent_.erase(next);
+        make(picture, Form::ready, lock);
+    }
 
+    const auto latest = std::chrono::steady_clock::now() + longestWaitFromOutside;
     for (std::size_t i = 0; i < pictures.size(); ++i) {
-        const std::size_t key = pictures[i]->key();
+        const Picture& picture = *pictures[i];
+        const std::size_t key = picture.key();
+        if (!isOurOwn(picture)) {
+            rasters[i] = awaitFromOutside(key, latest, lock);
+            continue;
+        }
         changed_.wait(lock, [&] { return !underWay_.contains(key); });
-        make(*pictures[i], Form::ready, lock); // it may only have been under way to be folded
-        rasters[i] = readyShelfOf(*pictures[i]).find(key);
+        make(picture, Form::ready, lock); // it may only have been under way to be folded
+        rasters[i] = readyShelfOf(picture).find(key);
         folded_.find(key);
     }
     pixels_.expectNothing();
     return rasters;
+}
+
+bool RasterCache::isOurOwn(const Picture& picture) {
+    return !picture.drawing || !picture.drawing->fromOutside;
+}
+
+std::shared_ptr<const Raster> RasterCache::awaitFromOutside(std::size_t key, TimePoint latest, Lock& lock) {
+    // One that was late once is not waited for again: the game goes on while a worker is at it.
+    if (!overdue_.contains(key))
+        changed_.wait_until(lock, latest, [&] { return ready_.find(key) != nullptr; });
+    if (auto raster = ready_.find(key)) {
+        overdue_.erase(key);
+        return raster;
+    }
+    overdue_.insert(key);
+    missing_ = true;
+    static const auto blank = std::make_shared<const Raster>(Rect{});
+    return blank;
+}
+
+bool RasterCache::takeMissing() {
+    const Lock lock(mutex_);
+    return std::exchange(missing_, false);
 }
 
 void RasterCache::prepare(const std::vector<Picture>& pictures) {

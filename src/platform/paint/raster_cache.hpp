@@ -5,6 +5,7 @@
 #include "platform/paint/shelf.hpp"
 #include "platform/time/clock.hpp"
 
+#include <chrono>
 #include <condition_variable>
 #include <deque>
 #include <mutex>
@@ -22,8 +23,11 @@ public:
 
     /// Its budgets grow with the screen.
     void setScreenBytes(std::size_t bytes);
-    /// The rasters of what is on screen, in the same order. Waits for those that are not ready.
+    /// The rasters of what is on screen, in the same order. Waits for those that are not ready, but for a
+    /// drawing from outside no longer than a bound: that one is left blank until it is (`takeMissing`).
     std::vector<std::shared_ptr<const Raster>> fetch(const std::vector<const Picture*>& pictures);
+    /// Whether a raster was left blank since the last call, so that the screen is to be painted again.
+    bool takeMissing();
     /// Starts on as many of these as the budget holds, in place of earlier ones. Texts wait for
     /// `useIdleTime`.
     void prepare(const std::vector<Picture>& pictures);
@@ -35,8 +39,11 @@ public:
 
 private:
     using Lock = std::unique_lock<std::mutex>;
+    using TimePoint = std::chrono::steady_clock::time_point;
     enum class Form { ready, folded };
 
+    static bool isOurOwn(const Picture& picture);
+    std::shared_ptr<const Raster> awaitFromOutside(std::size_t key, TimePoint latest, Lock& lock);
     void make(const Picture& picture, Form form, Lock& lock);
     Shelf<Raster>& readyShelfOf(const Picture& picture);
     void makeNext(Lock& lock);
@@ -52,6 +59,8 @@ private:
     std::deque<Picture> ahead_;
     std::deque<Picture> textsAhead_;
     std::unordered_set<std::size_t> underWay_;
+    std::unordered_set<std::size_t> overdue_; ///< drawings from outside that were painted blank
+    bool missing_ = false;
     bool stopping_ = false;
     std::vector<std::jthread> workers_;
 };

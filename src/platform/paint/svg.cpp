@@ -12,9 +12,6 @@ namespace {
 
 using Handle = Owned<RsvgHandle, g_object_unref>;
 
-/// No drawing is measured further out than this.
-constexpr Rect world{-2 * stageWidth, -3 * stageHeight, 6 * stageWidth, 7 * stageHeight};
-
 /// How far a blur may spread beyond the shapes.
 constexpr double filterMargin = 64;
 
@@ -57,7 +54,7 @@ std::optional<std::string> measure(Drawing& drawing) {
     // The library's box knows nothing of clipping or of clear gradients: only the pixels tell.
     const double margin = drawing.svg.find("<filter") == std::string::npos ? 2 : filterMargin;
     const Raster raster = rasteriseSvg(
-        drawing.svg, Rect{ink.x, ink.y, ink.width, ink.height}.grown(margin).intersected(world), {});
+        drawing.svg, Rect{ink.x, ink.y, ink.width, ink.height}.grown(margin).intersected(drawingWorld), {});
     drawing.bounds = inkOf(raster).box;
     drawing.coversStage = raster.box.intersected(stage) == stage;
     const auto pixels = pixelsOf(raster.surface);

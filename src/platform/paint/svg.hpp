@@ -5,6 +5,9 @@
 
 namespace qm {
 
+/// No drawing is measured further out than this, so no drawing that the packer writes reaches beyond it.
+inline constexpr Rect drawingWorld{-2 * stageWidth, -3 * stageHeight, 6 * stageWidth, 7 * stageHeight};
+
 /// Draws the part `bounds` of a drawing's SVG as seen through `map`. What cannot be read stays blank.
 Raster rasteriseSvg(const std::string& svg, const Rect& bounds, const Matrix& map);
 

@@ -2,18 +2,26 @@
 
 #include "platform/display/stage.hpp"
 #include "platform/files/files.hpp"
+#include "platform/paint/trial_drawing.hpp"
 
 namespace qm {
 namespace {
 
 constexpr std::string_view listFile = "NewReleaseAlert.xml";
 constexpr std::size_t largestPackage = 4 << 20;
+/// Its pictures are drawn once as large as on a screen twice the stage's size, and must be done in time;
+/// our own art is drawn in a tenth of this.
+constexpr double trialScale = 2;
+constexpr Duration drawingBudget = 1s;
 
-/// The package's root clip, or nothing if the archive is no promotion package. A package is art only.
+/// The package's root clip, or nothing if the archive is no promotion package. A package is art only, and
+/// the art is held to what our packer writes.
 Symbol readPictures(std::string_view archive) try {
-    const Symbol root = Package::read(archive).getClass("NewlyReleased");
+    const Symbol root = Package::readFromOutside(archive).getClass("NewlyReleased");
     const Stage easel;
-    return root && easel.root().add(root).find("newRelease") ? root : Symbol();
+    if (!root || !easel.root().add(root).find("newRelease"))
+        return {};
+    return drawsInTime(root.package, trialScale, drawingBudget) ? root : Symbol();
 } catch (const PackageError&) {
     return {};
 }
