@@ -1,3 +1,4 @@
+#include "../support/special_files.hpp"
 #include "../support/watchdog.hpp"
 #include "platform/package/archive.hpp"
 #include "publisher.hpp"
@@ -122,6 +123,17 @@ TEST_F(Promoting, WhatCannotBeLoadedIsNotKept) {
     session().closePopups();
     EXPECT_THAT(linksOf("tap newReleaseButton\n tap yes_btn"),
                 ElementsAre(setup.options.links.promotionFallback));
+}
+
+TEST_F(Promoting, WhatStandsInPlaceOfTheCacheIsFetchedAnew) {
+    const Watchdog watchdog(60s, "a launch with a pipe in place of the promotion's cache");
+    for (const SpecialFile kind : {SpecialFile::pipe, SpecialFile::socket}) {
+        makeSpecialFile(device().options().storage / packageFile, kind);
+        launchAfterSlot(0);
+        EXPECT_THAT(linksOf(agreeAtStartUp), ElementsAre("https://example.com/1")) << nameOf(kind);
+        EXPECT_TRUE(storage().read(packageFile) == fixture(packageFile)) << nameOf(kind);
+        storage().remove(packageFile);
+    }
 }
 
 TEST_F(Promoting, ArtThatWouldFreezeTheGameIsNeitherKeptNorDrawn) {

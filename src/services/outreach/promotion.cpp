@@ -97,7 +97,15 @@ void Promotion::load_Promotion() {
     context_.settings.MainStorage();
 
     const Host& host = context_.host;
-    const std::optional<std::string> cached = host.storage.read(packageFile);
+    std::optional<std::string> cached;
+    try {
+        cached = host.storage.read(packageFile);
+    } catch (const UnfitFileError& error) {
+        // Something that is no package, or too large to be one, stands where the cache goes: it is fetched
+        // anew.
+        host.system.warn(error.what());
+        host.storage.remove(packageFile);
+    }
     if (!cached)
         transfer_ =
             host.network.get({.address = packageAddress_,
