@@ -82,6 +82,9 @@ FolderLock::FolderLock(const fs::path& directory) {
         const int error = errno;
         if (error == EINTR)
             continue;
+        // A file system that keeps no locks (some network ones) still holds saves as it did before locks.
+        if (error == ENOLCK || error == EOPNOTSUPP)
+            return;
         ::close(descriptor_);
         if (error == EWOULDBLOCK)
             throw FileError("another game is using " + directory.string());
