@@ -6,8 +6,8 @@
 
 namespace qm {
 
-RecordFile::RecordFile(Files& files, System& system, std::string name)
-    : files_(files), system_(system), name_(std::move(name)) {}
+RecordFile::RecordFile(Files& files, System& system, std::string name, Limits limits, Check check)
+    : files_(files), system_(system), name_(std::move(name)), limits_(limits), check_(check) {}
 
 std::optional<Record> RecordFile::read() {
     std::optional<std::string> content;
@@ -17,9 +17,11 @@ std::optional<Record> RecordFile::read() {
             empty();
         if (!content || content->empty())
             return std::nullopt;
-        const Value value = decodeAmf3(*content);
+        const Value value = decodeAmf3(*content, limits_);
         if (!value.isRecord())
             throw EncodingError("it holds no record");
+        if (check_)
+            check_(value.asRecord());
         return value.asRecord();
     } catch (const std::runtime_error& error) {
         system_.warn(name_ + " cannot be read: " + error.what());
@@ -32,7 +34,11 @@ std::optional<Record> RecordFile::read() {
 }
 
 void RecordFile::write(const Record& record) {
-    attempt([&] { replace(encodeAmf3(record)); });
+    attempt([&] {
+        if (check_)
+            check_(record);
+        replace(encodeAmf3(record, limits_));
+    });
 }
 
 void RecordFile::empty() {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/record/value.hpp"
+#include "platform/record/encoding.hpp"
 
 #include <optional>
 
@@ -14,7 +14,11 @@ class System;
 /// kept under another name.
 class RecordFile {
 public:
-    RecordFile(Files& files, System& system, std::string name);
+    /// Throws `EncodingError` for a record that is within the limits and yet must not be read or written.
+    using Check = void (*)(const Record& record);
+
+    /// What is read or written is held to the limits and the check, so that anything read can be written.
+    RecordFile(Files& files, System& system, std::string name, Limits limits = {}, Check check = nullptr);
 
     /// Nothing if the file is missing, empty or damaged. A missing file is made, empty.
     std::optional<Record> read();
@@ -32,6 +36,8 @@ private:
     Files& files_;
     System& system_;
     std::string name_;
+    Limits limits_;
+    Check check_;
     bool unkept_ = false; ///< the file holds the only copy of something that could not be read
 };
 

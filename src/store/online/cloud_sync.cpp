@@ -2,6 +2,7 @@
 
 #include "platform/options.hpp"
 #include "platform/record/encoding.hpp"
+#include "store/limits.hpp"
 
 namespace qm {
 namespace {
@@ -14,7 +15,8 @@ constexpr Duration patienceWithNetwork = 3000ms;
 /// Nothing unless the content is a record that the next start would accept.
 std::optional<Record> recordIn(const Snapshot& snapshot) {
     try {
-        const Record record = decodeJson(snapshot.content).asRecord();
+        const Record record = decodeJson(snapshot.content, limits::settings).asRecord();
+        SettingsRecord::requireRoom(record);
         return SettingsRecord::isValid(record) ? std::optional(record) : std::nullopt;
     } catch (const EncodingError&) {
         return std::nullopt;
@@ -143,7 +145,7 @@ void CloudSync::snapshotsave() {
                       .progress = settings[key::LearderValue],
                       .playedTime = settings[key::totalCoins]};
     try {
-        snapshot.content = encodeJson(settings.record());
+        snapshot.content = encodeJson(settings.record(), limits::settings);
     } catch (const EncodingError& error) {
         context_.host.system.warn(std::string("the progress is not saved in the cloud: ") + error.what());
         return finish();
