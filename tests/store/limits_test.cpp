@@ -15,8 +15,13 @@ std::size_t greatestTaken(Device& device, std::size_t most, const std::function<
                 std::filesystem::remove(device.directory / name);
         device.files.replace(settingsFile, "");
         device.files.replace(firstBlockFile, "");
-        put(size);
-        if (taken(device.launch()))
+        bool written = true;
+        try {
+            put(size);
+        } catch (const EncodingError&) {
+            written = false; // more than can be written at all
+        }
+        if (written && taken(device.launch()))
             least = size;
         else
             most = size - 1;
