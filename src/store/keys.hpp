@@ -136,6 +136,8 @@ inline constexpr auto restored = std::to_array<Setting>({
     VideoShownArray, BgHintShownArray, arrWalkthroughEnabled, Arr_hintUse, Arr_achieveFin,
     claimstr, RewardStance, isGiftBoxAvaiable, GofferTimeFinish, GsaveTime,
     CloudCheck1, IsUpdateClicked, RewardShown, LastShownPromo, CurChange, Rate_Now, starRating});
+inline constexpr auto unrestored = std::to_array<Setting>({
+    tcoin, data, HintUseCount, BgHintUseCount, SkipUseCount, GtaotalRtime});
 
 // clang-format on
 

@@ -1,5 +1,7 @@
 #include "store/progress_store.hpp"
 
+#include "store/limits.hpp"
+
 #include <algorithm>
 
 namespace qm {
@@ -26,7 +28,7 @@ std::string blockFileName(int block) {
 
 ProgressStore::ProgressStore(Files& storage, System& system) : settings(storage, system) {
     for (int block = 0; block < blockCount; ++block)
-        files_.emplace_back(storage, system, blockFileName(block));
+        files_.emplace_back(storage, system, blockFileName(block), limits::levelBlock);
 }
 
 void ProgressStore::readBlocks() {

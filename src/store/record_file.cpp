@@ -6,13 +6,13 @@
 
 namespace qm {
 
-RecordFile::RecordFile(Files& files, System& system, std::string name)
-    : files_(files), system_(system), name_(std::move(name)) {}
+RecordFile::RecordFile(Files& files, System& system, std::string name, Limits limits, Check check)
+    : files_(files), system_(system), name_(std::move(name)), limits_(limits), check_(check) {}
 
 std::optional<Record> RecordFile::read() {
     std::optional<std::string> content;
     try {
-        content = files_.read(name_, largest);
+        content = files_.read(name_, largestFor(limits_));
     } catch (const UnfitFileError& error) {
         // Nothing of it is copied: it is kept as it stands, under another name, before the first write.
         system_.warn(name_ + " cannot be read: " + error.what());
@@ -29,9 +29,11 @@ std::optional<Record> RecordFile::read() {
             empty();
         if (!content || content->empty())
             return std::nullopt;
-        const Value value = decodeAmf3(*content);
+        const Value value = decodeAmf3(*content, limits_);
         if (!value.isRecord())
             throw EncodingError("it holds no record");
+        if (check_)
+            check_(value.asRecord());
         return value.asRecord();
     } catch (const std::runtime_error& error) {
         system_.warn(name_ + " cannot be read: " + error.what());
@@ -44,7 +46,11 @@ std::optional<Record> RecordFile::read() {
 }
 
 void RecordFile::write(const Record& record) {
-    attempt([&] { replace(encodeAmf3(record)); });
+    attempt([&] {
+        if (check_)
+            check_(record);
+        replace(encodeAmf3(record, limits_));
+    });
 }
 
 void RecordFile::empty() {

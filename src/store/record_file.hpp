@@ -1,7 +1,6 @@
 #pragma once
 
 #include "platform/record/encoding.hpp"
-#include "platform/record/value.hpp"
 
 #include <optional>
 
@@ -16,11 +15,15 @@ class System;
 /// its permissions, makes the game give up, and is never written.
 class RecordFile {
 public:
-    /// No value within the limits of its weight takes more bytes: a number, the heaviest, weighs one and
-    /// takes nine. A larger file is not read.
-    static constexpr std::size_t largest = 9 * maxValueWeight;
+    /// Throws `EncodingError` for a record that is within the limits and yet must not be read or written.
+    using Check = void (*)(const Record& record);
 
-    RecordFile(Files& files, System& system, std::string name);
+    /// What is read or written is held to the limits and the check, so that anything read can be written.
+    RecordFile(Files& files, System& system, std::string name, Limits limits = {}, Check check = nullptr);
+
+    /// No value within `limits` takes more bytes: a number, the heaviest, weighs one and takes nine. A larger
+    /// file is not read.
+    static constexpr std::size_t largestFor(Limits limits) { return 9 * limits.weight; }
 
     /// Nothing if the file is missing, empty or damaged, or no regular file, or too large to hold a record.
     /// A missing file is made, empty.
@@ -40,6 +43,8 @@ private:
     Files& files_;
     System& system_;
     std::string name_;
+    Limits limits_;
+    Check check_;
     bool unkept_ = false;     ///< the file holds the only copy of something that could not be read
     bool unreadable_ = false; ///< reading the file failed, and its content is unknown
 };

@@ -1,19 +1,55 @@
 #include "store/settings_record.hpp"
 
+#include "store/limits.hpp"
+
+#include <algorithm>
+#include <charconv>
+
 namespace qm {
 
 namespace {
 
 constexpr int highestLevel = 101;
 
+bool isBlock(std::string_view name) {
+    return std::ranges::any_of(key::blocks, [name](const Setting& block) { return block.name == name; });
+}
+
+/// Whether the game itself writes the key: one of the table's, or the map of a completed level.
+bool isOwn(std::string_view name) {
+    const auto named = [name](const Setting& setting) { return setting.name == name; };
+    if (std::ranges::any_of(key::restored, named) || std::ranges::any_of(key::unrestored, named))
+        return true;
+    int level = 0;
+    const std::string_view number = name.substr(std::min(name.size(), levelKey(0).size() - 1));
+    std::from_chars(number.data(), number.data() + number.size(), level);
+    return level >= 1 && level <= highestLevel && levelKey(level) == name;
+}
+
 } // namespace
+
+void SettingsRecord::requireRoom(const Record& record) {
+    std::size_t beside = 0;
+    std::size_t own = 0;
+    for (const auto& [name, member] : record.members()) {
+        if (isBlock(name)) {
+            weightOf(member, limits::levelBlock);
+            continue;
+        }
+        const std::size_t weight = name.size() + weightOf(member, limits::settings);
+        beside += weight;
+        own += isOwn(name) ? weight : 0;
+    }
+    if (beside - std::min(own, limits::playRoom) > limits::settingsBesideBlocks)
+        throw EncodingError("the value is too large to leave room for the level blocks");
+}
 
 std::string levelKey(int level) {
     return "Game" + std::to_string(level);
 }
 
 SettingsRecord::SettingsRecord(Files& storage, System& system)
-    : file_(storage, system, std::string(fileName)) {
+    : file_(storage, system, std::string(fileName), limits::settings, requireRoom) {
     record_.set(key::data.name, Record());
 }
 

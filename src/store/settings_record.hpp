@@ -70,6 +70,10 @@ public:
     const Record& record() const { return record_; }
     /// Whether a record's values may be taken: it was saved by a game that had reached its title.
     static bool isValid(const Record& record) { return record.has(key::tcoin.name); }
+    /// Throws `EncodingError` for a record within `limits::settings` that the file could not take again once
+    /// play had added to it: each block copy must fit where its file does, and the rest must leave room
+    /// for the copies not there yet and for what play adds to the game's own keys.
+    static void requireRoom(const Record& record);
 
     /// Reads the file at start-up. One without a valid record is emptied.
     void read();

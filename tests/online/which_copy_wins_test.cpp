@@ -64,5 +64,54 @@ INSTANTIATE_TEST_SUITE_P(EveryCell, WhichCopyWins,
                                           testing::Values(noSnapshot, behind, level, ahead, listFails,
                                                           loadFails)));
 
+/// Five levels completed here, and a copy in the cloud whose counts say one thing and whose completions
+/// another.
+class CountedInTheCopies : public OnlineTest,
+                           public testing::WithParamInterface<std::tuple<Check, int, int>> {
+protected:
+    static constexpr int completedHere = 5;
+
+    CountedInTheCopies() { setup.fromLevel = completedHere + 1; }
+
+    void placeSnapshot(int says, int completed) {
+        const Record levels;
+        for (int level = 1; level <= completed; ++level)
+            levels.set("Game" + std::to_string(level), true);
+        const Record record =
+            Record::of({{"tcoin", 1}, {"effctsound", false}, {"LearderValue", says}, {"completed", levels}});
+        cloud.saveSnapshot("Robin", {.name = snapshotName, .content = encodeJson(record), .progress = says});
+    }
+
+    std::string outcome() {
+        if (isFromElsewhere(device().settings()))
+            return "restore";
+        if (shows("SYNC_POP"))
+            return "ask " + std::to_string(frame("cloud_alert"));
+        const Record inCloud = cloudRecord();
+        const bool uploaded = !isFromElsewhere(inCloud) && snapshot().progress == completedHere &&
+                              inCloud["completed"].asRecord().size() == completedHere;
+        return uploaded ? "upload" : "nothing";
+    }
+};
+
+TEST_P(CountedInTheCopies, DecideWhichWins) {
+    const auto [check, says, completed] = GetParam();
+    play(toTitle);
+    if (check == automaticSave)
+        play(signInAsRobin);
+    placeSnapshot(says, completed);
+    play((check == firstConnection ? "tap Leadbtn\n tap loginBtn\n tap profile1\n" : leaveALevel) +
+         "wait 1000");
+
+    const bool ahead = completed > completedHere;
+    EXPECT_EQ(outcome(), !ahead ? "upload" : check == firstConnection ? "restore" : "ask 2");
+    const bool taken = ahead && check == firstConnection;
+    EXPECT_EQ(device().settings()["completed"].asRecord().size(), taken ? completed : completedHere);
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryCheck, CountedInTheCopies,
+                         testing::Combine(testing::Values(firstConnection, automaticSave),
+                                          testing::Values(0, 50), testing::Values(0, 4, 7)));
+
 } // namespace
 } // namespace qm

@@ -28,6 +28,26 @@ TEST(Json, RefusesMalformedDeepAndHugeTexts) {
         EXPECT_THROW(decodeJson(text), EncodingError) << text.substr(0, 20);
 }
 
+TEST(Encodings, WriteWhatTheyWeighAndNoLongerJsonThanItsBound) {
+    const double longest = -2.2250738585072014e-308;
+    const Value values[] = {
+        Record::of({{"", longest}}),
+        List::of({longest, longest, std::numeric_limits<double>::max()}),
+        Record::of(
+            {{"\x01\x02", "\x03\xff\""}, {"", List()}, {"list", List::of({Record(), {}, true, false})}}),
+        List::of(
+            {Foreign{.kind = 8, .encoded = "\x01" + std::string(8, '\0')}, Record::of({{"", Foreign{}}})}),
+    };
+    for (const Value& value : values) {
+        const std::size_t weight = weightOf(value);
+        const Limits exact{.weight = weight};
+        EXPECT_LE(encodeJson(value, exact).size(), longestJson(weight)) << encodeJson(value);
+        EXPECT_NO_THROW(encodeAmf3(value, exact)) << encodeJson(value);
+        EXPECT_THROW(weightOf(value, {.weight = weight - 1}), EncodingError) << encodeJson(value);
+        EXPECT_EQ(weightOf(decodeAmf3(encodeAmf3(value))), weightOf(decodeAmf3(encodeAmf3(value), exact)));
+    }
+}
+
 TEST(Xml, GivesElementsTextsAndAttributes) {
     const auto root = parseXml("<list><app id='a &amp; b'> <version> 1.2 </version></app><app/></list>");
     ASSERT_TRUE(root);

@@ -99,13 +99,13 @@ TEST(LargeFiles, AreRefusedByTheirSizeBeforeAnyOfThemIsReadAndKeptWithoutACopy) 
     for (std::size_t count = 3; count < maxValueWeight; ++count)
         numbers.append(0.5);
     const std::string heaviest = encodeAmf3(Record::of({{"n", numbers}}));
-    EXPECT_LE(heaviest.size(), RecordFile::largest);
+    EXPECT_LE(heaviest.size(), RecordFile::largestFor({}));
     files.replace("Heaviest.conf", heaviest);
     EXPECT_TRUE(RecordFile(files, device, "Heaviest.conf").read());
 
     // Files without holes would take as long to make as to read.
     files.replace(settingsFile, "");
-    fs::resize_file(device.directory / settingsFile, RecordFile::largest + 1);
+    fs::resize_file(device.directory / settingsFile, RecordFile::largestFor({}) + 1);
     files.replace("huge.qmp", "");
     fs::resize_file(device.directory / "huge.qmp", Files::largestFile + 1);
     reads = 0;
@@ -115,7 +115,7 @@ TEST(LargeFiles, AreRefusedByTheirSizeBeforeAnyOfThemIsReadAndKeptWithoutACopy) 
     EXPECT_THAT(device.warnings, Contains(HasSubstr("holds more than")));
     settings.write(Record::of({{"tcoin", 0}}));
     EXPECT_EQ(reads, 0);
-    EXPECT_EQ(fs::file_size(device.directory / "QuillMoor.conf.damaged"), RecordFile::largest + 1);
+    EXPECT_EQ(fs::file_size(device.directory / "QuillMoor.conf.damaged"), RecordFile::largestFor({}) + 1);
     EXPECT_EQ(device.get(settingsFile), Record::of({{"tcoin", 0}}));
 }
 

@@ -75,7 +75,7 @@ std::size_t foreignSize(Marker marker, std::size_t length) {
 
 class Reader {
 public:
-    explicit Reader(std::string_view bytes) : input_(bytes) {}
+    Reader(std::string_view bytes, Limits limits) : input_(bytes), budget_(limits) {}
 
     Value whole() {
         Value result = value();
@@ -133,7 +133,7 @@ private:
         Known& known = objects_.emplace_back();
         const std::size_t spentBefore = budget_.spent();
         const int deepestBefore = std::exchange(deepest_, ++depth_);
-        Budget::requireDepth(depth_);
+        budget_.requireDepth(depth_);
         known.value = body(marker, header, start);
         known.weight = budget_.spent() - spentBefore;
         known.height = deepest_ - --depth_;
@@ -146,7 +146,7 @@ private:
         if (known.value.isNull())
             throw EncodingError("a value contains itself");
         deepest_ = std::max(deepest_, depth_ + known.height);
-        Budget::requireDepth(deepest_);
+        budget_.requireDepth(deepest_);
         budget_.spend(known.weight);
         return known.value;
     }
@@ -232,8 +232,8 @@ private:
 
 } // namespace
 
-Value decodeAmf3(std::string_view bytes) {
-    return Reader(bytes).whole();
+Value decodeAmf3(std::string_view bytes, Limits limits) {
+    return Reader(bytes, limits).whole();
 }
 
 } // namespace qm

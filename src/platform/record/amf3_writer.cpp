@@ -14,6 +14,8 @@ using namespace amf3;
 /// Repeated texts are written as references; lists and records are always written out.
 class Writer {
 public:
+    explicit Writer(Limits limits) : budget_(limits) {}
+
     void value(const Value& value) {
         budget_.spend(1);
         std::visit([this](const auto& held) { write(held); }, value.content());
@@ -42,7 +44,7 @@ private:
     }
 
     void write(const List& list) {
-        Budget::requireDepth(++depth_);
+        budget_.requireDepth(++depth_);
         marker(Marker::array);
         u29(list.size() << 1 | inlineBit);
         text(""); // no named members
@@ -52,7 +54,7 @@ private:
     }
 
     void write(const Record& record) {
-        Budget::requireDepth(++depth_);
+        budget_.requireDepth(++depth_);
         marker(Marker::object);
         u29(dynamicBit | inlineTraitsBit | inlineBit);
         text(""); // no class name
@@ -103,8 +105,8 @@ private:
 
 } // namespace
 
-std::string encodeAmf3(const Value& value) {
-    Writer writer;
+std::string encodeAmf3(const Value& value, Limits limits) {
+    Writer writer(limits);
     writer.value(value);
     return writer.finish();
 }

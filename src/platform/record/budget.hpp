@@ -7,13 +7,15 @@ namespace qm {
 /// Holds one encoding or decoding to the limits. A cyclic value runs into them too.
 class Budget {
 public:
-    static void requireDepth(int depth) {
-        if (depth > maxValueDepth)
+    explicit Budget(Limits limits) : limits_(limits) {}
+
+    void requireDepth(int depth) const {
+        if (depth > limits_.depth)
             throw EncodingError("the value is cyclic or nested too deeply");
     }
 
     void spend(std::size_t weight) {
-        if (weight > maxValueWeight - spent_)
+        if (weight > limits_.weight - spent_)
             throw EncodingError("the value is too large");
         spent_ += weight;
     }
@@ -21,6 +23,7 @@ public:
     std::size_t spent() const { return spent_; }
 
 private:
+    Limits limits_;
     std::size_t spent_ = 0;
 };
 

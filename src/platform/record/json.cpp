@@ -11,6 +11,8 @@ using Json = nlohmann::json;
 
 class ToJson {
 public:
+    explicit ToJson(Limits limits) : budget_(limits) {}
+
     Json convert(const Value& value) {
         budget_.spend(1);
         return std::visit([this](const auto& held) { return this->of(held); }, value.content());
@@ -34,7 +36,7 @@ private:
     }
 
     Json of(const List& list) {
-        Budget::requireDepth(++depth_);
+        budget_.requireDepth(++depth_);
         Json array = Json::array();
         for (const Value& element : list)
             array.push_back(convert(element));
@@ -43,7 +45,7 @@ private:
     }
 
     Json of(const Record& record) {
-        Budget::requireDepth(++depth_);
+        budget_.requireDepth(++depth_);
         Json object = Json::object();
         for (const auto& [key, member] : record.members()) {
             budget_.spend(key.size());
@@ -60,6 +62,8 @@ private:
 /// Builds a value from the parser's events, so that a document is given up as soon as it passes a limit.
 class FromJson final : public nlohmann::json_sax<Json> {
 public:
+    explicit FromJson(Limits limits) : budget_(limits) {}
+
     Value result;
 
     bool null() override { return add({}); }
@@ -103,7 +107,7 @@ private:
     bool open(const Value& container) {
         add(container);
         open_.push_back(container);
-        Budget::requireDepth(static_cast<int>(open_.size()));
+        budget_.requireDepth(static_cast<int>(open_.size()));
         return true;
     }
 
@@ -119,14 +123,14 @@ private:
 
 } // namespace
 
-std::string encodeJson(const Value& value) {
+std::string encodeJson(const Value& value, Limits limits) {
     constexpr int oneLine = -1;
     // A text from a saved file need not be valid UTF-8.
-    return ToJson().convert(value).dump(oneLine, ' ', false, Json::error_handler_t::replace);
+    return ToJson(limits).convert(value).dump(oneLine, ' ', false, Json::error_handler_t::replace);
 }
 
-Value decodeJson(std::string_view text) {
-    FromJson builder;
+Value decodeJson(std::string_view text, Limits limits) {
+    FromJson builder(limits);
     Json::sax_parse(text, &builder);
     return builder.result;
 }

@@ -2,6 +2,7 @@
 
 #include "platform/options.hpp"
 #include "platform/record/encoding.hpp"
+#include "store/limits.hpp"
 
 namespace qm {
 namespace {
@@ -14,21 +15,32 @@ constexpr Duration patienceWithNetwork = 3000ms;
 /// Nothing unless the content is a record that the next start would accept.
 std::optional<Record> recordIn(const Snapshot& snapshot) {
     try {
-        const Record record = decodeJson(snapshot.content).asRecord();
+        const Record record = decodeJson(snapshot.content, limits::settings).asRecord();
+        SettingsRecord::requireRoom(record);
         return SettingsRecord::isValid(record) ? std::optional(record) : std::nullopt;
     } catch (const EncodingError&) {
         return std::nullopt;
     }
 }
 
+/// What a copy holds, not what its counters or its snapshot's values say: those are written apart from
+/// the completions, and a copy from elsewhere may say anything.
+int completedLevels(const Record& completionMap) {
+    constexpr int highestCounted = 50; // as the leaderboard counts
+    int count = 0;
+    for (int level = 1; level <= highestCounted; ++level)
+        count += completionMap[levelKey(level)].asBool() ? 1 : 0;
+    return count;
+}
+
 Tally tallyOf(const Snapshot& snapshot, const Record& record) {
-    return {.levels = record[key::LearderValue.name].asInt(snapshot.progress),
+    return {.levels = completedLevels(record[key::completed.name].asRecord()),
             .coins = record[key::totalCoins.name].asInt(snapshot.playedTime),
             .food = record[key::foodcount.name].asInt()};
 }
 
 Tally tallyOf(const SettingsRecord& settings) {
-    return {settings[key::LearderValue], settings[key::totalCoins], settings[key::foodcount]};
+    return {completedLevels(settings[key::completed]), settings[key::totalCoins], settings[key::foodcount]};
 }
 
 } // namespace
@@ -111,10 +123,9 @@ void CloudSync::onSnapshotLoaded(const std::optional<Snapshot>& snapshot) {
 
 void CloudSync::decide(const Snapshot& snapshot, const Record& record) {
     const Tally inCloud = tallyOf(snapshot, record);
-    const int cloudLevels = task_ == Task::firstCheck ? snapshot.progress : inCloud.levels;
     if (task_ == Task::playersCheck)
         offerChoice(SyncPopup::Reason::asked, inCloud, record);
-    else if (cloudLevels <= context_.settings[key::LearderValue])
+    else if (inCloud.levels <= tallyOf(context_.settings).levels)
         return snapshotsave();
     else if (task_ == Task::automaticCheck)
         offerChoice(SyncPopup::Reason::cloudAhead, inCloud, record);
@@ -143,7 +154,7 @@ void CloudSync::snapshotsave() {
                       .progress = settings[key::LearderValue],
                       .playedTime = settings[key::totalCoins]};
     try {
-        snapshot.content = encodeJson(settings.record());
+        snapshot.content = encodeJson(settings.record(), limits::settings);
     } catch (const EncodingError& error) {
         context_.host.system.warn(std::string("the progress is not saved in the cloud: ") + error.what());
         return finish();

@@ -10,7 +10,7 @@
 namespace qm {
 
 /// Keeps the settings record as one snapshot in the cloud. Three checks read it and compare the numbers
-/// of completed levels:
+/// of completed levels, as each copy's completion map holds them:
 ///
 ///     check             no snapshot   cloud not ahead   cloud ahead   list fails   load fails
 ///     first connection  nothing       upload            restore       nothing      error

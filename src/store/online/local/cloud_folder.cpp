@@ -1,6 +1,7 @@
 #include "store/online/local/cloud_folder.hpp"
 
 #include "platform/record/encoding.hpp"
+#include "store/limits.hpp"
 
 #include <algorithm>
 
@@ -55,7 +56,7 @@ Snapshot CloudFolder::loadSnapshot(std::string_view profile, const std::string& 
     const std::optional<std::string> text = files_.read(snapshotFile(profile, name, snapshotEnding));
     if (!text)
         throw FileError("there is no snapshot " + name);
-    const Record saved = decodeJson(*text).asRecord();
+    const Record saved = decodeJson(*text, limits::snapshot).asRecord();
     return {.name = name,
             .content = saved["content"].asText(),
             .description = saved["description"].asText(),
@@ -69,7 +70,7 @@ void CloudFolder::saveSnapshot(std::string_view profile, const Snapshot& snapsho
                                      {"progress", snapshot.progress},
                                      {"playedTime", snapshot.playedTime}});
     files_.replace(snapshotFile(profile, snapshot.name, coverEnding), snapshot.cover);
-    files_.replace(snapshotFile(profile, snapshot.name, snapshotEnding), encodeJson(saved));
+    files_.replace(snapshotFile(profile, snapshot.name, snapshotEnding), encodeJson(saved, limits::snapshot));
 }
 
 Record CloudFolder::scores(std::string_view profile) const {
