@@ -39,6 +39,8 @@ LevelResult openLevelEnd(LevelContext& context, int seconds, std::function<void(
 
     LevelShell& shell = context.objCommon.rootAccess;
     panel["Homebtn"].on(Pointer::press, [&shell] { shell.GotoLevels(); });
+    // After the last level the panel is the game's end: the map and another go.
+    panel["next_btn"].setVisible(shell.hasNextLevel(context.walkNO));
     panel["next_btn"].on(Pointer::click, [&context, &shell] {
         context.sounds.playsound(clickSound);
         shell.gotoNextLevel();
