@@ -13,13 +13,27 @@ namespace {
 constexpr int coverWidth = 320;
 constexpr int coverHeight = 180;
 
+void hideLeaderboard(const Clip& title) {
+    for (const char* name : {"Leadbtn", "btxt4"})
+        title[name].hide();
+}
+
+void hideAccount(const Clip& settings) {
+    for (const char* name : {"gplayLogin", "ctxt7", "switchAcc", "switchAcc1", "ctxt7a", "LoadcloudSave"})
+        settings[name].hide();
+}
+
 } // namespace
 
 OnlineServices::OnlineServices(const ShellContext& shell, const Connection& connection,
                                const TitleScreen& title, const SettingsScreen& settingsScreen)
     : shell_(shell), connection_(connection), settingsScreen_(settingsScreen) {
-    if (!shell.host.options.services)
+    if (!shell.host.options.services) {
+        // Without the games service these buttons could do nothing, so they are not there.
+        shell.timeline.onEnter(Screen::Title, [&title] { hideLeaderboard(title.panel()); });
+        shell.timeline.onEnter(Screen::settingpanel, [this] { hideAccount(settingsScreen_.panel()); });
         return;
+    }
     shell.timeline.onEnter(Screen::ganalytics, [this] { start(); });
     shell.timeline.onEnter(Screen::settingpanel, [this] { wireSettings(); });
     shell.timeline.onEnter(Screen::Title, [this, &title] {
