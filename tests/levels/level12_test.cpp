@@ -92,7 +92,10 @@ protected:
 };
 
 TEST_F(Level12, AFreshGameHasTheCashAndNoShortCuts) {
-    play("enter 12\n holds 1\n tap levelobj\n expect puzzle45 1");
+    play("enter 12\n holds 1\n tap levelobj");
+    EXPECT_EQ(view(), "zoom45") << "the goals, as in level 10";
+    EXPECT_FALSE(shows("endtext"));
+    play("tap downbtn1\n expect puzzle45 1\n expect completed.Game12 false");
     EXPECT_EQ(view(), "main1");
     EXPECT_FALSE(shows("main2"));
     play("tap door1\n tap main2");
