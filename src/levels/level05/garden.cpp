@@ -104,7 +104,7 @@ const View cabinetView{
     .objects = {cabinet},
     .hints = {
         {puzzle4 < 1, freeMark("mc4")},
-        {puzzle4 < 2, firstOf({findLanterns, moveCrate, takePaper, readPaper, takeFrame, readFrame,
+        {puzzle4 < 2, firstOf({moveCrate, takePaper, readPaper, takeFrame, readFrame,
                                {otherwise, picture(203, "tune")}})},
         {puzzle4 < 3, freeMark("mc4")},
         {otherwise, backMark()},
@@ -125,7 +125,6 @@ const View paperView{
     .hints = {
         {ipuzzle2 < 1, freeMark("imc2")},
         {openedFrom("zoom3"), backMark()},
-        findLanterns,
         moveCrate,
         {otherwise, backMark()},
     },
