@@ -38,6 +38,8 @@ public:
 
     /// Leaves the level for the map.
     virtual void GotoLevels() = 0;
+    /// Whether there is a level after this one to go on to.
+    virtual bool hasNextLevel(int level) const = 0;
     /// Leaves the level and loads the one after it.
     virtual void gotoNextLevel() = 0;
     virtual void exitFun() = 0;

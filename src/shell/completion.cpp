@@ -16,7 +16,7 @@ int Calc_total_levels(const SettingsRecord& settings) {
 
 } // namespace
 
-void recordCompletion(SettingsRecord& settings, int level, int starCount) {
+void recordCompletion(SettingsRecord& settings, int level, int starCount, int lastLevel) {
     const bool first = !settings.isCompleted(level);
     settings.markCompleted(level);
     if (first) {
@@ -26,7 +26,8 @@ void recordCompletion(SettingsRecord& settings, int level, int starCount) {
     settings.set(key::LearderValue, Calc_total_levels(settings));
     if (!settings[key::lskipvar])
         settings.set(key::StarArray, level, starCount + 1);
-    settings.insert(key::arrWaitingRemove, level + 1);
+    if (level < lastLevel)
+        settings.insert(key::arrWaitingRemove, level + 1);
 
     settings.set(key::lskipvar, false);
     settings.set(key::levelComplete, false);

@@ -24,7 +24,7 @@ void GameShell::backKey() {
 
 void GameShell::shared_object(const LevelResult& result) {
     SettingsRecord& settings = store_.settings;
-    recordCompletion(settings, result.level, result.starCount);
+    recordCompletion(settings, result.level, result.starCount, lastLevelOffered(host_.options));
     if (result.starCount != 0)
         sounds_.Playsound1("congsound");
 
@@ -36,6 +36,10 @@ void GameShell::shared_object(const LevelResult& result) {
     outreach_.levelCompleted(result);
     online_.submitScore();
     CheckNetBeforeSave();
+}
+
+bool GameShell::hasNextLevel(int level) const {
+    return level < lastLevelOffered(host_.options);
 }
 
 void GameShell::gotoNextLevel() {

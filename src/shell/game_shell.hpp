@@ -47,6 +47,7 @@ private:
     void shared_object(const LevelResult& result) override;
     void prepareLevelEnd(int level) override { outreach_.prepareLevelEnd(level); }
     void GotoLevels() override { level_.MainMenu(); }
+    bool hasNextLevel(int level) const override;
     void gotoNextLevel() override;
     void exitFun() override { exitPanel_.open(); }
     void rateusFun() override { links_.rateusFun(); }

@@ -13,13 +13,44 @@ namespace {
 constexpr int coverWidth = 320;
 constexpr int coverHeight = 180;
 
+/// Half the distance between two buttons of the title's row.
+constexpr double halfStep = 73;
+/// Between two rows of the settings.
+constexpr double rowStep = 88;
+
+void shift(const Clip& clip, double x, double y) {
+    clip.setPosition({clip.position().x + x, clip.position().y + y});
+}
+
+/// The row closes up over the gap, on both sides.
+void hideLeaderboard(const Clip& title) {
+    for (const char* name : {"Leadbtn", "btxt4"})
+        title[name].hide();
+    for (const char* name : {"setting_mc", "btxt2", "earnbtn", "btxt3"})
+        shift(title[name], halfStep, 0);
+    for (const char* name : {"moreGames", "btxt5", "credit", "btxt6"})
+        shift(title[name], -halfStep, 0);
+}
+
+/// The row below moves up into the empty one.
+void hideAccount(const Clip& settings) {
+    for (const char* name : {"gplayLogin", "ctxt7", "switchAcc", "switchAcc1", "ctxt7a", "LoadcloudSave"})
+        settings[name].hide();
+    for (const char* name : {"pribtn", "rate_mc"})
+        shift(settings[name], 0, -rowStep);
+}
+
 } // namespace
 
 OnlineServices::OnlineServices(const ShellContext& shell, const Connection& connection,
                                const TitleScreen& title, const SettingsScreen& settingsScreen)
     : shell_(shell), connection_(connection), settingsScreen_(settingsScreen) {
-    if (!shell.host.options.services)
+    if (!shell.host.options.services) {
+        // Without the games service these buttons could do nothing, so they are not there.
+        shell.timeline.onEnter(Screen::Title, [&title] { hideLeaderboard(title.panel()); });
+        shell.timeline.onEnter(Screen::settingpanel, [this] { hideAccount(settingsScreen_.panel()); });
         return;
+    }
     shell.timeline.onEnter(Screen::ganalytics, [this] { start(); });
     shell.timeline.onEnter(Screen::settingpanel, [this] { wireSettings(); });
     shell.timeline.onEnter(Screen::Title, [this, &title] {

@@ -75,6 +75,7 @@ TEST_F(Advertising, TheNetworksReturnClearsTheWeakConnectionTextAndKeepsTheBanne
     Loopback server;
     server.up = false;
     setup.options.addresses.probe = server.address("/switch");
+    setup.options.addresses.levels = server.address("/site/levels/");
     setup.fromLevel = 13;
     openMap();
     play("tap nxt");

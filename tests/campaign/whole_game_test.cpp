@@ -43,6 +43,8 @@ TEST_F(WholeGame, IsFinishedFromAFirstLaunchByTapsAloneWithACrashAfterEachLevel)
         stockUpFor(level);
         const drive::Route route = drive::Route::of(level);
         play(route.enter() + "\n" + route.script() + route.finish);
+        // With no folder to download more from, the last bundled level is the end of the game.
+        EXPECT_EQ(shows("next_btn"), level < lastLevel) << "level " << level;
         play("wait 3000\n kill\n until Title\n settle");
     }
     EXPECT_GT(purchases, 0);
@@ -50,8 +52,7 @@ TEST_F(WholeGame, IsFinishedFromAFirstLaunchByTapsAloneWithACrashAfterEachLevel)
     play("tap start_mc");
     for (int level = 1; level <= lastLevel; ++level)
         EXPECT_GT(frame("lpan.a" + std::to_string(level)), 1) << "level " << level << " shows no stars";
-    EXPECT_FALSE(shows("way13"));
-    EXPECT_TRUE(shows("way14"));
+    EXPECT_TRUE(shows("way13")) << "there is no level 13 to unlock";
 
     const CloudFolder cloud(cloudFolder.path());
     EXPECT_EQ(cloud.bestScore("Robin", device().options().leaderboardId), lastLevel);

@@ -48,6 +48,7 @@ struct FakeShell final : LevelShell, LevelHelp, Audio {
     }
     void prepareLevelEnd(int) override {}
     void GotoLevels() override {}
+    bool hasNextLevel(int) const override { return true; }
     void gotoNextLevel() override {}
     void exitFun() override {}
     void rateusFun() override {}

@@ -16,13 +16,36 @@ TEST_F(Workshop, AStepIsSavedBeforeItsAnimationAndResumesAfterIt) {
     EXPECT_TRUE(inputIsOn());
 }
 
+TEST_F(Workshop, ALockWhoseClueDoesNotHoldSaysSoOnArrivalAndAtEveryTry) {
+    const std::string findTheClue = "I need to find the clue first.";
+    struct Case {
+        int noteRead;
+        std::vector<std::string_view> taps; ///< the last is a click, whose message is read at once
+        std::string saidOnArrival, saidAfter;
+        int steps;
+    };
+    const Case cases[] = {
+        {0, {"lock1"}, findTheClue, findTheClue, 1},
+        {0, {"n1", "n1", "lock1"}, findTheClue, findTheClue, 1},
+        {1, {"lock1"}, "", "That is not the right code.", 1},
+        {1, {"n1", "n1", "lock1"}, "", "", 2},
+    };
+    for (const Case& each : cases) {
+        SCOPED_TRACE(::testing::Message()
+                     << "note read " << each.noteRead << ", " << each.taps.size() << " taps");
+        resumeIn("zoom1", {{"puzzle1", 1}, {"ipuzzle1", each.noteRead}}, {note});
+        EXPECT_EQ(shows("Mtxt") ? clip("Mtxt.txt").text() : "", each.saidOnArrival);
+        wait(3s);
+        for (std::size_t n = 0; n + 1 < each.taps.size(); ++n)
+            tap(each.taps[n]);
+        click(each.taps.back());
+        EXPECT_EQ(shows("Mtxt") ? clip("Mtxt.txt").text() : "", each.saidAfter);
+        EXPECT_EQ(counter(chestSteps), each.steps);
+    }
+}
+
 TEST_F(Workshop, ALockWantsItsCodeAndItsClue) {
     resumeIn("zoom1", {{"puzzle1", 1}}, {note});
-    EXPECT_EQ(clip("Mtxt.txt").text(), "I need to find the clue first.");
-    wait(2s);
-    click("lock1");
-    EXPECT_EQ(clip("Mtxt.txt").text(), "That is not the right code.");
-
     // Of a display's four frames the last is never shown.
     for (const int expected : {2, 3, 1, 2, 3}) {
         tap("n1");
@@ -30,7 +53,6 @@ TEST_F(Workshop, ALockWantsItsCodeAndItsClue) {
     }
     tap("lock1");
     EXPECT_EQ(counter(chestSteps), 1);
-    EXPECT_FALSE(shows("Mtxt"));
 
     tap("i1");
     tap("closeBtn");

@@ -8,7 +8,6 @@ namespace qm::workshop {
 LevelDefinition definition() {
     const SceneObject chest{"chest", {
         {"a1", AwaitTap{{chestSteps, 1}}},
-        {"a2", onlyIf(noteRead < 1, say("find_clue"))},
         {"a2", CodeLock{{chestSteps, 2}, {3, 1}, {}, noteRead >= 1}},
         {"a3", OfferItem{{chestSteps, 3}, oil, "pt1"}},
         {"a3", OfferItem{{keyTaken, 1}, key, "pt2"}},

@@ -106,10 +106,11 @@ TEST_F(Level04, ASkipThatWasBoughtIsFreeInTheNextGame) {
     play("tap skipbtn\n expect puzzle8 3\n expect totalCoins " + std::to_string(totalCoins()));
 }
 
-TEST_F(Level04, TheShedsHintLeadsBackToARingThatWasLeftOnTheQuay) {
+TEST_F(Level04, TheShedsHintLeadsBackToARingThatWasLeftOnTheQuayByWayOfTheTubesPlace) {
     playUpTo("puzzle9 2");
     play("view main2");
-    EXPECT_EQ(followTheHint(), "main1");
+    EXPECT_EQ(followTheHint(), "zoom10");
+    EXPECT_EQ(followTheHint(), "zoom9");
 }
 
 TEST_F(Level04, AnEndTextThatWasJustReadStillCompletesTheLevel) {

@@ -43,13 +43,18 @@ TEST_F(Level05, TheStallStaysShutUntilTheNinthLanternAndHintsLeadToTheLanterns) 
     EXPECT_EQ(text("Mtxt.txt"), "This is in the way.");
     play("tap " + pointOf("ganim") + "\n expect puzzle14 0");
 
-    play("view zoom4\n tap mc4\n tap Bg_hint\n expect totalCoins 99\n tap Bg_hint\n expect totalCoins 99");
-    play("tap " + pointOf("BGHintpath_mc") + "\n expect grootArr.1 1");
+    // The cabinet's hint points at the stall, one coin once; its tree sends the player after the lanterns.
+    play("view zoom4\n tap mc4\n tap Bg_hint\n expect totalCoins 99");
+    EXPECT_EQ(view(), "main2");
+    play("tap " + pointOf("BGHintpath_mc"));
+    EXPECT_EQ(text("Mtxt.txt"), "First I must find all nine lanterns.");
+    const int coins = totalCoins();
     play("view zoom6\n tap mc6\n tap mc6.pt\n open 2\n tap imc2\n tap Bg_hint");
-    play("tap " + pointOf("BGHintpath_mc") + "\n expect grootArr.2 1");
+    EXPECT_EQ(view(), "main2") << "the paper's hint is the stall's too";
+    EXPECT_EQ(totalCoins(), coins);
 
     play("background\n kill\n enter 5");
-    findLanterns(3);
+    findLanterns(1);
     play("expect puzzle14 1\n tap ganim\n press ganim\n release\n wait 500");
     EXPECT_FALSE(state()["input"].asBool()) << "a second bunch is flying";
     play("settle\n expect puzzle14 2\n view zoom3");

@@ -15,8 +15,10 @@ TEST_F(Level06, TheTapePlayerWaitsForEachClue) {
     EXPECT_EQ(text("Mtxt.txt"), "I need to find the clue first.");
     play("lock mc4 4 2 6 3\n drag 1 mc4\n expect puzzle4 1\n holds 1");
 
-    play("view zoom3\n view zoom4\n lock mc4 4 2 6 3\n drag 1 mc4\n tap mc4");
-    play("tap b7\n tap b2\n tap b9\n tap b4\n expect puzzle4 4");
+    play("view zoom3\n view zoom4\n lock mc4 4 2 6 3\n drag 1 mc4\n tap mc4\n wait 3000");
+    // Before the line map has been looked at, the panel answers each press with the clue it waits for.
+    play("tap b7\n tap b2\n tap b9\n press b4\n release\n wait 100\n expect puzzle4 4");
+    EXPECT_EQ(text("Mtxt.txt"), "I need to find the clue first.");
 
     play("view zoom2\n view zoom4\n tap b7\n tap b2");
     EXPECT_EQ(frame("loadmc"), 4);

@@ -123,10 +123,10 @@ TEST_F(Level07, EachPuzzleSellsItsOwnHintAndSkipOnce) {
     EXPECT_EQ(totalCoins(), afresh - 11);
 }
 
-TEST_F(Level07, TheRightDoorCodeDoesNothingUntilThePosterIsUnrolled) {
+TEST_F(Level07, TheRightDoorCodeAsksForTheClueUntilThePosterIsUnrolled) {
     playUntil("puzzle5 1");
-    play("view zoom6\n lock mc6 6 4 5 9\n expect puzzle6 1");
-    EXPECT_FALSE(shows("Mtxt"));
+    play("view zoom6\n wait 3000\n lock mc6 6 4 5 9\n expect puzzle6 1");
+    EXPECT_EQ(text("Mtxt.txt"), "I need to find the clue first.");
     play("open 5\n tap imc4\n tap closeBtn\n lock mc6 6 4 5 9\n expect puzzle30 1");
     play("tap levelobj\n tap downbtn1\n tap main2\n expect labelname main2");
 }

@@ -85,6 +85,17 @@ protected:
         play("tap obj9\n view zoom9\n drag 9 mc9\n view zoom10\n tap mc10\n lock mc10 2 10 10 7");
     }
 
+    /// Finishes the level, and answers whether its panel offers a next level and the map a 13th.
+    std::pair<bool, bool> endOfTheGame(const std::string& folder) {
+        setup.options.addresses.levels = folder;
+        play("enter 12");
+        drive::takeUp(session(), route);
+        play(route.finish + "\n tap ok_btn");
+        const bool next = shows("next_btn");
+        play("tap mcGameCong.Homebtn\n tap nxt");
+        return {next, !shows("way13")};
+    }
+
     void reachTheDiscs() {
         openTheChest();
         play("tap obj10\n view zoom11\n tap obj11\n view zoom12\n drag 4 mc12\n drag 10 mc12\n tap zoom43");
@@ -92,7 +103,10 @@ protected:
 };
 
 TEST_F(Level12, AFreshGameHasTheCashAndNoShortCuts) {
-    play("enter 12\n holds 1\n tap levelobj\n expect puzzle45 1");
+    play("enter 12\n holds 1\n tap levelobj");
+    EXPECT_EQ(view(), "zoom45") << "the goals, as in level 10";
+    EXPECT_FALSE(shows("endtext"));
+    play("tap downbtn1\n expect puzzle45 1\n expect completed.Game12 false");
     EXPECT_EQ(view(), "main1");
     EXPECT_FALSE(shows("main2"));
     play("tap door1\n tap main2");
@@ -175,6 +189,14 @@ TEST_F(Level12, TheEndComesThoughTheGameIsKilledAtEachOfItsPauses) {
     play("expect labelname zoom12\n background\n kill\n enter 12");
     EXPECT_TRUE(shows("endtext"));
     play("press endtext.nxtbtn\n release\n background\n kill\n enter 12\n expect completed.Game12 true");
+}
+
+TEST_F(Level12, WithNoFolderForMoreLevelsItIsTheEndOfTheGame) {
+    EXPECT_EQ(endOfTheGame(""), std::pair(false, false));
+}
+
+TEST_F(Level12, WithAFolderForMoreLevelsTheGameGoesOnTo13) {
+    EXPECT_EQ(endOfTheGame("http://127.0.0.1:1/levels/"), std::pair(true, true));
 }
 
 } // namespace

@@ -47,8 +47,13 @@ TEST_F(Accounts, AnUnusableCloudFolderLeadsBackToTheSignIn) {
 
 TEST_F(Accounts, AreNeverOfferedOnAHostWithoutServices) {
     setup.options.services = false;
-    play(toTitle + "kill\n" + toTitle + "tap Leadbtn\n" + askForTheCloud +
-         "tap gplayLogin\n tap settingPanels.close_btn\n" + leaveALevel);
+    play(toTitle + "kill\n" + toTitle);
+    EXPECT_FALSE(shows("Leadbtn") || shows("title_panel.btxt4"));
+    play("tap setting_mc");
+    for (const char* button : {"LoadcloudSave", "gplayLogin", "ctxt7", "switchAcc1", "ctxt7a"})
+        EXPECT_FALSE(shows(button)) << button;
+    EXPECT_TRUE(shows("LangBtn"));
+    play("tap settingPanels.close_btn\n" + leaveALevel);
     EXPECT_TRUE(cloudFiles.list("").empty());
 }
 

@@ -151,6 +151,7 @@ TEST_F(Loading, HomeBeforeTheBarIsFullLoadsNothing) {
 }
 
 TEST_F(Loading, ALevelThatCannotBeFetchedOffersRetryAndHome) {
+    setup.options.addresses.levels = "http://127.0.0.1:1/levels/"; // where nothing answers
     setup.fromLevel = 13;
     play("until Title \n tap start_mc \n tap nxt");
     play("tap a13 \n press refresBtn \n release");

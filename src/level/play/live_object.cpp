@@ -31,6 +31,11 @@ void LiveObject::pose() {
         arm();
     }
     object_.showDeeds(play_, clip_);
+    // A clue read in an inner view over the close-up wakes its board at once.
+    if (waiting_ && waiting_->clue(play_)) {
+        waiting_ = nullptr;
+        board_->reset();
+    }
     for (const AwaitTap* tap : open<AwaitTap>())
         part(tap->part).setHandCursor(tap->when(play_));
 }
@@ -42,6 +47,10 @@ void LiveObject::act() {
 
     if (!std::exchange(justArrived_, false))
         return;
+    for (const CodeLock* lock : open<CodeLock>())
+        sayWaiting(lock->clue, lock->waiting);
+    for (const Mechanism* mechanism : open<Mechanism>())
+        sayWaiting(mechanism->clue, mechanism->waiting);
     // An action that leaves the view disarms the object, which ends the run.
     for (const ObjectRule& row : object_.rules)
         if (const Action* action = std::get_if<Action>(&row.what); action && row.label == label_)
@@ -58,8 +67,13 @@ void LiveObject::arm() {
         listen(part(offer->part), [this, offer] { take(*offer); });
     for (const Mechanism* mechanism : open<Mechanism>()) {
         startBoard(mechanism->board, mechanism->step, mechanism->sound);
-        if (!mechanism->clue(play_))
+        if (!mechanism->clue(play_)) {
             board_->stop();
+            waiting_ = mechanism;
+            // Without a hand: it is no button, only the board answering a try.
+            clip_.on(Pointer::click, [this, mechanism] { sayWaiting(mechanism->clue, mechanism->waiting); });
+            listening_.push_back(clip_);
+        }
     }
     for (const CodeLock* lock : open<CodeLock>())
         startBoard(board<LockBoard>(std::cref(*lock)), lock->step, lock->sound);
@@ -67,6 +81,7 @@ void LiveObject::arm() {
 
 void LiveObject::disarm() {
     label_.clear();
+    waiting_ = nullptr;
     for (const Clip& target : std::exchange(listening_, {})) {
         target.off(Pointer::click);
         target.setHandCursor(false);
@@ -82,6 +97,11 @@ void LiveObject::listen(const Clip& target, std::function<void()> listener) {
     target.on(Pointer::click, std::move(listener));
     target.setHandCursor(true);
     listening_.push_back(target);
+}
+
+void LiveObject::sayWaiting(const Condition& clue, std::string_view message) {
+    if (!message.empty() && !clue(play_))
+        play_.Mcfun(message);
 }
 
 void LiveObject::take(const OfferItem& offer) {

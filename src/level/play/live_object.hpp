@@ -37,6 +37,8 @@ private:
     void arm();
     void listen(const Clip& target, std::function<void()> listener);
     void take(const OfferItem& offer);
+    /// Says the message, unless the clue holds or there is none.
+    void sayWaiting(const Condition& clue, std::string_view message);
     void startBoard(const BoardMaker& make, Step step, const Cue& sound);
 
     Play& play_;
@@ -48,6 +50,7 @@ private:
     bool justArrived_ = false;
     std::vector<Clip> listening_;
     std::shared_ptr<Board> board_;
+    const Mechanism* waiting_ = nullptr; ///< whose board is stopped until its clue holds
 };
 
 } // namespace qm

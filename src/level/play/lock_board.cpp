@@ -27,11 +27,14 @@ void LockBoard::clk_fun(int wheel) {
 }
 
 void LockBoard::checkfun_open() {
+    if (!lock_.clue(level)) {
+        if (!lock_.waiting.empty())
+            level.Mcfun(lock_.waiting);
+        return;
+    }
     for (int wheel = 1; wheel <= wheels(); ++wheel)
         if (clip.child("a", wheel).frame() != lock_.answer[wheel - 1])
             return level.Mcfun(lock_.wrongCode);
-    if (!lock_.clue(level))
-        return;
     lockButton().gotoAndStop(CodeLock::openFrame);
     solve();
 }

@@ -46,6 +46,10 @@ struct OfferItem {
     Cue sound = "collect";
 };
 
+/// What a lock or a mechanism says while its clue does not hold: on coming to rest at its label, and at
+/// each try. Empty where the art shows that it cannot work yet.
+inline constexpr std::string_view findTheClue = "find_clue";
+
 /// The right frames on the displays `a1`, `a2`..., which the buttons `n1`, `n2`... turn, and a tap on
 /// `lock1`, which is the object's child or else the view's.
 struct CodeLock {
@@ -54,8 +58,9 @@ struct CodeLock {
     Step step;
     std::vector<int> answer;
     Cue sound;
-    Condition clue; ///< until it holds, the right code does nothing
+    Condition clue; ///< until it holds, a tap on `lock1` says `waiting`, whatever the code
     std::string_view wrongCode = "wrong_code";
+    std::string_view waiting = findTheClue;
 };
 
 /// A board of the level's own, played on the object.
@@ -63,7 +68,8 @@ struct Mechanism {
     Step step;
     BoardMaker board;
     Cue sound;
-    Condition clue; ///< unless it holds on arrival, the board is laid out but takes no moves
+    Condition clue; ///< until it holds, the board is laid out but takes no moves, and a tap says `waiting`
+    std::string_view waiting = findTheClue;
 };
 
 /// One row of an object's table. An `Action` runs each time the object comes to rest at the label.

@@ -2,6 +2,7 @@
 
 #include "level/play/level_clock.hpp"
 #include "level/rules/level_definition.hpp"
+#include "platform/display/geometry.hpp"
 
 #include <algorithm>
 
@@ -39,6 +40,15 @@ LevelResult openLevelEnd(LevelContext& context, int seconds, std::function<void(
 
     LevelShell& shell = context.objCommon.rootAccess;
     panel["Homebtn"].on(Pointer::press, [&shell] { shell.GotoLevels(); });
+    if (!shell.hasNextLevel(context.walkNO)) {
+        // After the last level the panel is the game's end: the map and another go, in its middle.
+        panel["next_btn"].hide();
+        const Clip home = panel["Homebtn"];
+        const Clip again = panel["playagnbtn1"];
+        const double shift = stageWidth / 2.0 - (home.position().x + again.position().x) / 2;
+        for (const Clip& button : {home, again})
+            button.setPosition({button.position().x + shift, button.position().y});
+    }
     panel["next_btn"].on(Pointer::click, [&context, &shell] {
         context.sounds.playsound(clickSound);
         shell.gotoNextLevel();

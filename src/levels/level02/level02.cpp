@@ -36,7 +36,6 @@ const SceneObject sorter{"sorter", {
 
 // The wheels start at 0, so these frames show 4, 2 and 5: the letters under the anchor, crown and horn.
 const SceneObject safe{"safe", {
-    {"a1", onlyIf(puzzle4 < 1, say("find_clue"))},
     {"a1", CodeLock{{puzzle5, 1}, {5, 3, 6}, "safeopen", puzzle4 >= 1}},
     {"a2", AwaitDrop{{puzzle5, 2}, ledgerKey, "clasp"}},
     {"a3", say("find_seal")},

@@ -36,7 +36,6 @@ const SceneObject book{"book", {
 
 // The wheels start at 0, so these frames show 8, 3 and 5: the weights of the sack, the loaf and the jug.
 const SceneObject chest{"chest", {
-    {"a1", onlyIf(ipuzzle1 < 1, say("find_clue"))},
     {"a1", CodeLock{{puzzle4, 1}, {9, 4, 6}, "chest", ipuzzle1 >= 1}},
     {"a2", OfferItem{{puzzle4, 2}, handwheel, "pt1"}},
     {"a2", OfferItem{{puzzle4A, 1}, cog, "pt2"}},

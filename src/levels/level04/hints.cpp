@@ -50,7 +50,7 @@ const std::map<std::string_view, HintTable> tables{
     {"main2", HintTable{
         openBottle, framePhoto, tieHook, tieRing,
         {puzzle6 < 1 && puzzle8 >= 4, outOfTheShed},
-        {puzzle9 < 2 && puzzle7 >= 2, outOfTheShed},
+        {puzzle9 < 1 && puzzle7 >= 2, outOfTheShed},
     } + lookAround},
     {"main3", HintTable{
         {ipuzzle3 >= 2 && puzzle9 < 1, useItem(hookAndLine)},

@@ -99,7 +99,6 @@ const View yard{
     .messages = {
         {"duck1", always, "duck"},
         {"zoom3", puzzle8 < 4, "missing"},
-        {"zoom5", puzzle5 >= 1 && ipuzzle2 < 1, "find_clue"},
     },
     .onEnter = {tell(starttext)},
     .wayOut = "main3",

@@ -16,7 +16,6 @@ const SceneObject dish{"mc6", {
 // The cake on the paper has 3 candles, 5 cherries and 2 bows.
 const SceneObject trunk{"mc3", {
     {"a1", AwaitTap{{puzzle3, 1}}},
-    {"a2", onlyIf(ipuzzle2 < 1, say("find_clue"))},
     {"a2", CodeLock{{puzzle3, 2}, {3, 5, 2}, "boxopen", ipuzzle2 >= 1}},
     {"a3", OfferItem{{puzzle3, 3}, pictureFrame, "pt"}},
 }};
@@ -24,7 +23,6 @@ const SceneObject trunk{"mc3", {
 // The tune in the frame, where 1 is the drum, 2 the horn and 3 the bell.
 const SceneObject cabinet{"mc4", {
     {"a1", AwaitTap{{puzzle4, 1}, "dustbin"}},
-    {"a2", onlyIf(ipuzzle3 < 1, say("find_clue"))},
     {"a2", CodeLock{{puzzle4, 2}, {2, 3, 1, 3, 2, 1, 3, 2}, "boxopen", ipuzzle3 >= 1}},
     {"a3", AwaitTap{{puzzle4, 3}, "dustbin"}},
     {"a4", goTo("main2")},
@@ -106,7 +104,7 @@ const View cabinetView{
     .objects = {cabinet},
     .hints = {
         {puzzle4 < 1, freeMark("mc4")},
-        {puzzle4 < 2, firstOf({findLanterns, moveCrate, takePaper, readPaper, takeFrame, readFrame,
+        {puzzle4 < 2, firstOf({moveCrate, takePaper, readPaper, takeFrame, readFrame,
                                {otherwise, picture(203, "tune")}})},
         {puzzle4 < 3, freeMark("mc4")},
         {otherwise, backMark()},
@@ -127,7 +125,6 @@ const View paperView{
     .hints = {
         {ipuzzle2 < 1, freeMark("imc2")},
         {openedFrom("zoom3"), backMark()},
-        findLanterns,
         moveCrate,
         {otherwise, backMark()},
     },

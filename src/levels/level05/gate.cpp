@@ -17,7 +17,6 @@ const SceneObject guard{"mc1", {
 const ButtonOrder mc24ans{.buttons = 6, .answer = {3, 6, 1, 5, 2, 4}};
 
 const SceneObject buttons{"mc2", {
-    {"a1", onlyIf(ipuzzle1 < 1, say("find_clue"))},
     {"a1", Mechanism{{puzzle2, 1}, board<ButtonOrderBoard>(mc24ans, Cue{}), {}, ipuzzle1 >= 1}},
     {"a2", goTo("zoom7")},
 }};

@@ -15,18 +15,15 @@ const ButtonOrder stops{.buttons = 10, .answer = {7, 2, 9, 4}};
 
 const SceneObject tapePlayer{"mc4", {
     {"a1", AwaitTap{{puzzle4, 1}, clatter}},
-    {"a2", onlyIf(puzzle3 < 1, say("find_clue"))},
     {"a2", CodeLock{{puzzle4, 2}, {4, 2, 6, 3}, "boxopen", puzzle3 >= 1}},
     {"a3", AwaitDrop{{puzzle4, 3}, tape, "bonehit"}},
     {"a4", AwaitTap{{puzzle4, 4}, clatter}},
-    {"a5", onlyIf(puzzle2 < 1, say("find_clue"))},
     {"a5", Mechanism{{puzzle4, 5}, board<ButtonOrderBoard>(stops, clickSound), {}, puzzle2 >= 1}},
     {"a6", advance({puzzle4A, 1})},
 }};
 
 const SceneObject ticketMachine{"mc5", {
     {"a1", AwaitTap{{puzzle5, 1}, clatter}},
-    {"a2", onlyIf(puzzle4A < 1, say("find_clue"))},
     {"a2", CodeLock{{puzzle5, 2}, {2, 1, 2,
                                    2, 2, 2,
                                    1, 2, 1}, "boxopen", puzzle4A >= 1}},

@@ -35,21 +35,18 @@ const SceneObject trunk{"mc8", {
     {"a2", goTo("zoom42")},
     {"a2", PlayOn{{puzzle42, 1}, puzzle8 >= 4}},
     {"a3", AwaitTap{{puzzle8, 5}, clatter}},
-    {"a4", onlyIf(puzzle7 < 1, say("find_clue"))},
     {"a4", Mechanism{{puzzle8, 6}, board<KeypadBoard>(typewriter), "finaldoor", puzzle7 >= 1}},
     {"a5", OfferItem{{puzzle8, 7}, punchedTicket, "pt"}},
 }};
 
 const SceneObject locker{"mc9", {
     {"a1", AwaitTap{{puzzle9, 1}, clatter}},
-    {"a2", onlyIf(puzzle10A < 1, say("find_clue"))},
     {"a2", CodeLock{{puzzle9, 2}, {5, 8, 3, 7}, "boxopen", puzzle10A >= 1}},
     {"a3", advance({puzzle9A, 1})},
 }};
 
 const SceneObject toolChest{"mc10", {
     {"a1", AwaitTap{{puzzle10, 1}, clatter}},
-    {"a2", onlyIf(puzzle9A < 1, say("find_clue"))},
     {"a2", Mechanism{{puzzle10, 2}, board<SlideBoard>(discs, noDisc, clickSound), {}, puzzle9A >= 1}},
     {"a3", OfferItem{{puzzle10, 3}, lever, "pt"}},
     {"a3", OfferItem{{puzzle8A, 1}, fuse, "pt2"}},

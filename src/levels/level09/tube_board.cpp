@@ -3,9 +3,9 @@
 namespace qm::level09 {
 namespace {
 
-constexpr Duration turnTime = 600ms;
-// Each press turns it this far, and it stays there, its knob telling how far it has gone.
-constexpr double quarterTurn = 90;
+constexpr Duration turnTime = 1s;
+// Each press turns it once round, forwards for the first button and back for the second.
+constexpr double fullTurn = 360;
 
 } // namespace
 
@@ -23,7 +23,7 @@ void TubeBoard::press(int button) {
     show();
 
     const Clip wheel = controls_["rotmc"];
-    const double turn = button == 1 ? quarterTurn : -quarterTurn;
+    const double turn = button == 1 ? fullTurn : -fullTurn;
     // On the level's timers, since the last turn goes on while the tube opens.
     level.gated().tween(wheel, turnTime, {.rotation = wheel.rotation() + turn});
     if (order_.solved())

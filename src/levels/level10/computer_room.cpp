@@ -27,7 +27,6 @@ const SceneObject fuseBox{"mc9", {
 // The meters, taken in the order of their plugs, read 1 8 4 7.
 const SceneObject cupboard{"mc11", {
     {"a1", AwaitTap{{puzzle11, 1}}},
-    {"a2", onlyIf(puzzle10 < 1, say("find_clue"))},
     {"a2", CodeLock{{puzzle11, 2}, {2, 9, 5, 8}, "metal", puzzle10 >= 1}},
     {"a3", OfferItem{{puzzle11, 3}, punchCard, "pt"}},
     {"a3", OfferItem{{puzzle11A, 1}, disk, "pt1"}},
@@ -50,7 +49,6 @@ const SceneObject terminal{"mc13", {
     {"a2", AwaitDrop{{puzzle13, 2}, disk, "disk"}},
     {"a3", AwaitTap{{puzzle13, 3}}},
     {"a4", AwaitTap{{puzzle13, 4}}},
-    {"a5", onlyIf(ipuzzle5 < 1, say("find_clue"))},
     {"a5", CodeLock{{puzzle13, 5}, punchedRows, "bonehit", ipuzzle5 >= 1}},
     {"a6", advance({puzzle13A, 1})},
 }};
@@ -58,7 +56,6 @@ const SceneObject terminal{"mc13", {
 // From the shortest to the tallest, the terminal's flowers have 6, 1, 8 and 3 petals.
 const SceneObject safe{"mc14", {
     {"a1", AwaitTap{.step = {puzzle14, 1}, .when = puzzle9 >= 3}},
-    {"a2", onlyIf(puzzle13A < 1, say("find_clue"))},
     {"a2", CodeLock{{puzzle14, 2}, {7, 2, 9, 4}, "metal", puzzle13A >= 1}},
     {"a3", goTo("zoom42")},
     {"a3", PlayOn{{puzzle42, 1}, puzzle14 >= 5}},

@@ -11,7 +11,6 @@ namespace {
 // Wheels start at 0, so a frame is its digit and one. 5 pencils, 2 ink bottles, 9 clips, 4 stamps.
 const SceneObject cashBox{"mc2", {
     {"a1", AwaitTap{{puzzle2, 1}}},
-    {"a2", onlyIf(ipuzzle1 < 1, say("find_clue"))},
     {"a2", CodeLock{{puzzle2, 2}, {6, 3, 10, 5}, "metal", ipuzzle1 >= 1}},
     {"a3", OfferItem{{puzzle2, 3}, key, "pt"}},
 }};
@@ -24,7 +23,6 @@ const SceneObject cabinet{"mc3", {
 // The blueprint has bulb, cog, bolt and plug, which the chart makes 7 3 0 6.
 const SceneObject locker{"mc6", {
     {"a1", onlyIf(ipuzzle3 >= 1 && ipuzzle4 >= 1, advance({puzzle5A, 1}))},
-    {"a1", onlyIf(puzzle5A < 1, say("find_clue"))},
     {"a1", CodeLock{{puzzle6, 1}, {8, 4, 1, 7}, "metal", puzzle5A >= 1}},
     {"a2", OfferItem{{puzzle6, 2}, handle, "pt"}},
 }};

@@ -16,7 +16,6 @@ const SceneObject ladderPlace{"lad", {{"a1", AwaitDrop{{puzzle2A, 1}, ladder, th
 
 const SceneObject trunk{"mc4", {
     {"a1", AwaitTap{{puzzle4, 1}, "dustbin"}},
-    {"a2", onlyIf(ipuzzle2 < 1, say("find_clue"))},
     {"a2", CodeLock{{puzzle4, 2}, {6, 9, 7, 5}, "boxopen", ipuzzle2 >= 1}},
     {"a3", OfferItem{{puzzle4, 3}, axehead, "pt1"}},
     {"a3", OfferItem{{puzzle4A, 1}, longStick, "pt2"}},

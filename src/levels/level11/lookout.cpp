@@ -33,7 +33,6 @@ const SceneObject cabinet{"mc11", {
 
 const SceneObject locker{"mc12", {
     {"a1", AwaitTap{{puzzle12, 1}, "dustbin"}},
-    {"a2", onlyIf(ipuzzle8 < 1, say("find_clue"))},
     {"a2", CodeLock{{puzzle12, 2}, {5, 4, 3, 2}, "boxopen", ipuzzle8 >= 1}},
     {"a3", OfferItem{{puzzle12, 3}, torch, "pt"}},
 }};

@@ -22,7 +22,6 @@ const SceneObject mound{"mc7A", {
 // The buried key's cord ties the tarpaulin down.
 const SceneObject coveredCase{"mc7", {
     {"a1", AwaitTap{.step = {puzzle7, 1}, .sound = "dustbin", .when = puzzle7A >= 2}},
-    {"a2", onlyIf(ipuzzle6 < 1, say("find_clue"))},
     {"a2", CodeLock{{puzzle7, 2}, {2, 7, 2, 9, 4}, "boxopen", ipuzzle6 >= 1}},
     {"a3", OfferItem{{puzzle7, 3}, opener, "pt"}},
 }};

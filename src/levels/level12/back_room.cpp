@@ -23,7 +23,6 @@ const SceneObject television{"mc9", {
 
 const SceneObject chest{"mc10", {
     {"a1", AwaitTap{{puzzle10, 1}}},
-    {"a2", onlyIf(puzzle9 < 2, say("find_clue"))},
     {"a2", CodeLock{{puzzle10, 2}, {2, 10, 10, 7}, "boxopen", puzzle9 >= 1}},
     {"a3", OfferItem{{puzzle10, 3}, gear, "obj10"}},
 }};

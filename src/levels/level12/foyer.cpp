@@ -100,7 +100,6 @@ const View keyBoxView{
     .spot = keyBoxSpot,
     .objects = {keyBox},
     .looks = {copyOf(swingDoors), owlAsleep()},
-    .onEnter = {onlyIf(notepadUnread(), say("find_clue"))},
     .hints = {
         {puzzle2 < 1, freeMark("mc2")},
         {notepadUnread(), firstOf(toTheKey())},

@@ -36,7 +36,6 @@ const SceneObject owl{"mc6", {
 
 const SceneObject staffDoor{"mc7", {
     {"a1", AwaitTap{{puzzle7, 1}}},
-    {"a2", onlyIf(ipuzzle2 < 1, say("find_clue"))},
     {"a2", CodeLock{{puzzle7, 2}, {3, 7, 2, 5, 4, 6}, "boxopen", ipuzzle2 >= 1}},
 }};
 

@@ -20,7 +20,9 @@ void endOnceTheBagIsHeld(Level& level) {
 }
 
 std::vector<View> allViews() {
-    const View objectives{.label = objectivesView, .back = "main1", .onEnter = {tell(endtext)}};
+    // Wren's notes of what is to do, until the bag is held; then the end.
+    const View objectives{
+        .label = objectivesView, .back = "main1", .onEnter = {onlyIf(puzzle12 >= 5, tell(endtext))}};
     return joined({{objectives}, foyerViews(), hallViews(), backRoomViews()});
 }
 
@@ -55,8 +57,6 @@ LevelDefinition GameMc_12() {
             .complete = puzzle12 >= 5,
         },
         .starLimits = {900, 1200, 1500},
-        // That view holds the end text.
-        .objectivesOpen = puzzle12 >= 5,
         .habits = {.skipPassesOverReward = true, .soundSuffix = "_4"},
         .onPlayStart = endOnceTheBagIsHeld,
         .onItemLanded = endOnceTheBagIsHeld,

@@ -83,8 +83,10 @@ void LevelMap::wireLevel(int level) {
 void LevelMap::showProgress() {
     const SettingsRecord& settings = shell_.settings;
     const int marked = markedLevel();
+    // A save from a game that offered more levels may have unlocked one that is not there now.
+    const int last = lastLevelOffered(shell_.host.options);
     for (int level = 1; level <= levelCount; ++level) {
-        const bool unlocked = settings.contains(key::arrWaitingRemove, level);
+        const bool unlocked = level <= last && settings.contains(key::arrWaitingRemove, level);
         const Clip button = strip_.child("a", level);
         button.gotoAndStop(unlocked ? settings.at(key::StarArray, level) : 1);
         button["f"].gotoAndStop(level == marked ? markerOn : markerOff);

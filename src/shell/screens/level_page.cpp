@@ -9,6 +9,7 @@ namespace {
 
 /// Higher levels are downloaded.
 constexpr int lastBundledLevel = 12;
+constexpr int lastMapLevel = 50;
 constexpr int fullBar = 100;
 constexpr Duration homeButtonDelay = 1600ms;
 
@@ -17,6 +18,10 @@ std::string packageName(int level) {
 }
 
 } // namespace
+
+int lastLevelOffered(const Options& options) {
+    return options.addresses.levels.empty() ? lastBundledLevel : lastMapLevel;
+}
 
 LevelPage::LevelPage(const ShellContext& shell, RunningLevel& level)
     : shell_(shell), running_(level), loader_(shell.host), downloads_(shell.host.options.levelKey),

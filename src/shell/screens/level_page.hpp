@@ -6,6 +6,10 @@
 namespace qm {
 
 class RunningLevel;
+struct Options;
+
+/// The last level that there is: the bundled ones, and, with a folder to download more from, the map's.
+int lastLevelOffered(const Options& options);
 
 /// Turns a level number into a running level: the loading bar, the way home, and the retry panel.
 class LevelPage {
