@@ -62,13 +62,14 @@ Words gesturesOfLevel1() {
     return session.device().takeJournal();
 }
 
-TEST_F(RealWindow, Level1IsFinishedWithTheMouseInAResizedWindowAndSigtermSaves) {
+// The window is wider than the stage: it is shown 1120 by 630, 160 pixels in from the left.
+TEST_F(RealWindow, Level1IsFinishedWithTheMouseInAWindowOfAnotherShapeAndSigtermSaves) {
     const Words gestures = gesturesOfLevel1();
     Process quillmoor(game());
     const std::string window = splitWords(xdotool("search --sync --onlyvisible --name Quillmoor")).at(0);
-    constexpr Point scale{1.125, 0.875};
-    xdotool("windowmove " + window + " 0 0 windowsize --sync " + window + " " +
-            toWords({stageWidth * scale.x, stageHeight * scale.y}));
+    xdotool("windowmove " + window + " 0 0 windowsize --sync " + window + " 1440 630");
+    constexpr Point offset{160, 0};
+    constexpr double scale = 0.875;
 
     for (const std::string& gesture : gestures) {
         const Words words = splitWords(gesture);
@@ -77,10 +78,10 @@ TEST_F(RealWindow, Level1IsFinishedWithTheMouseInAResizedWindowAndSigtermSaves) 
         else if (words[0] == "release")
             xdotool("mouseup 1");
         else
-            xdotool(
-                "mousemove " +
-                toWords({std::round(toCount(words[1]) * scale.x), std::round(toCount(words[2]) * scale.y)}) +
-                (words[0] == "press" ? " mousedown 1" : ""));
+            xdotool("mousemove " +
+                    toWords({offset.x + std::round(toCount(words[1]) * scale),
+                             offset.y + std::round(toCount(words[2]) * scale)}) +
+                    (words[0] == "press" ? " mousedown 1" : ""));
     }
 
     quillmoor.signal(SIGTERM);
