@@ -93,6 +93,19 @@ TEST_F(RealWindow, Level1IsFinishedWithTheMouseInAWindowOfAnotherShapeAndSigterm
     EXPECT_TRUE(saved.has("currarr")) << "only deactivation writes this key";
 }
 
+/// The names of the options that the program's --help lists.
+std::vector<std::string> optionsOf(const std::string& program) {
+    const auto [status, help] = Process({program, "--help"}).finish();
+    EXPECT_EQ(status, 0) << help;
+    std::vector<std::string> names;
+    for (std::string word : splitWords(help))
+        if (word.starts_with("--") || word.starts_with("-h,")) {
+            word = word.substr(word.find("--"));
+            names.push_back(word.substr(0, word.find_first_of("=[")));
+        }
+    return names;
+}
+
 TEST_F(RealWindow, TheInstalledGameStartsFromAnywhereAndItsDesktopEntryNamesIt) {
     const ScratchDirectory prefix;
     const std::string build = std::filesystem::path(QUILLMOOR_PACKAGES).parent_path();
@@ -110,6 +123,24 @@ TEST_F(RealWindow, TheInstalledGameStartsFromAnywhereAndItsDesktopEntryNamesIt) 
     EXPECT_THAT(entry, HasSubstr("\nIcon=quillmoor\n"));
     for (const char* icon : {"scalable/apps/quillmoor.svg", "48x48/apps/quillmoor.png"})
         EXPECT_TRUE(std::filesystem::exists(share / "icons/hicolor" / icon)) << icon;
+
+    // The software centre's entry, offline: its pictures are on the game's page.
+    const std::filesystem::path metainfo = share / "metainfo/com.example.quillmoor.metainfo.xml";
+    const auto [accepted, faults] = Process({"appstreamcli", "validate", "--no-net", metainfo}).finish();
+    EXPECT_EQ(accepted, 0) << faults;
+    EXPECT_THAT(DirectoryFiles(metainfo.parent_path()).read(metainfo.filename().string()).value_or(""),
+                HasSubstr("<launchable type=\"desktop-id\">quillmoor.desktop</launchable>"));
+    // The manual page, without a warning from the typesetter, describes every option that --help lists.
+    const std::filesystem::path manual = share / "man/man6/quillmoor.6";
+    const auto [typeset, warnings] = Process({"groff", "-man", "-ww", "-z", manual}).finish();
+    EXPECT_EQ(typeset, 0);
+    EXPECT_EQ(warnings, "");
+    const auto [shown, page] = Process({"groff", "-man", "-Tascii", "-P-bcu", manual}).finish();
+    EXPECT_EQ(shown, 0);
+    const std::vector<std::string> options = optionsOf(prefix.path() / "bin/quillmoor");
+    EXPECT_GT(options.size(), 20U);
+    for (const std::string& option : options)
+        EXPECT_THAT(page, testing::ContainsRegex("\n +(-h, )?" + option + "[ \n]")) << "as a heading";
 
     // From another directory, with no packages beside the program: only those under share/ can be found.
     Process quillmoor(
