@@ -418,7 +418,8 @@ void Renderer::resize(int width, int height) {
     parts_->screen = {0, 0, double(std::max(width, 1)), double(std::max(height, 1))};
     parts_->stageBox = stageBoxOn(parts_->screen.width, parts_->screen.height);
     parts_->surface = makeSurface(parts_->screen.width, parts_->screen.height);
-    parts_->cache.setScreenBytes(pixels().size_bytes());
+    const Rect& box = parts_->stageBox;
+    parts_->cache.setScreenBytes(static_cast<std::size_t>(box.width * box.height) * sizeof(std::uint32_t));
     parts_->paintedRevision.reset();
     parts_->underlay = {};
 }
