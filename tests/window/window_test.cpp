@@ -93,6 +93,16 @@ TEST_F(RealWindow, Level1IsFinishedWithTheMouseInAWindowOfAnotherShapeAndSigterm
     EXPECT_TRUE(saved.has("currarr")) << "only deactivation writes this key";
 }
 
+TEST_F(RealWindow, FullscreenFillsTheScreenAlsoWithoutAWindowManager) {
+    Process quillmoor(game({"--fullscreen"}));
+    const std::string window = splitWords(xdotool("search --sync --onlyvisible --name Quillmoor")).at(0);
+    std::this_thread::sleep_for(1s);
+    EXPECT_THAT(xdotool("getwindowgeometry " + window),
+                HasSubstr("Position: 0,0 (screen: 0)\n  Geometry: 1600x900"));
+    quillmoor.signal(SIGTERM);
+    EXPECT_EQ(quillmoor.finish().status, 0);
+}
+
 /// The names of the options that the program's --help lists.
 std::vector<std::string> optionsOf(const std::string& program) {
     const auto [status, help] = Process({program, "--help"}).finish();
