@@ -92,5 +92,30 @@ TEST_F(Pointing, ADraggedClipKeepsItsOffset) {
     EXPECT_EQ(key.bounds().centre(), before + (Point{300, 100}));
 }
 
+TEST_F(Pointing, InAWindowOfAnyShapeThePointerFindsWhatIsShownUnderItAndTheMarginsReachNothing) {
+    const std::pair<Point, Rect> cases[] = {
+        {{1280, 720}, {0, 0, 1280, 720}},     {{1920, 1200}, {0, 60, 1920, 1080}},
+        {{2560, 1080}, {320, 0, 1920, 1080}}, {{1024, 768}, {0, 96, 1024, 576}},
+        {{500, 900}, {2, 310, 496, 279}},     {{1279, 720}, {7, 4, 1264, 711}},
+        {{100, 100}, {2, 23, 96, 54}},
+    };
+    for (const auto& [window, shown] : cases) {
+        const Rect box = stageBoxOn(window.x, window.y);
+        EXPECT_EQ(box, shown) << window.x << 'x' << window.y;
+        const auto toStage = [&](Point onScreen) { return stageAt(box, onScreen); };
+        const double scale = shown.width / stageWidth;
+        EXPECT_EQ(nameAt(toStage({shown.x + onKey.x * scale, shown.y + onKey.y * scale})), "key");
+        EXPECT_EQ(nameAt(toStage({shown.x + onChest.x * scale, shown.y + onChest.y * scale})), "chest");
+        log.clear();
+        for (const Point inMargin :
+             {Point{shown.x - 1, shown.centre().y}, Point{shown.centre().x, shown.bottom()}})
+            if (inMargin.x >= 0 && inMargin.y < window.y)
+                tap(toStage(inMargin));
+        EXPECT_EQ(log, "") << window.x << 'x' << window.y;
+    }
+    EXPECT_EQ(nameAt({0, 0}) + nameAt({1279.9, 719.9}), "viewview");
+    EXPECT_EQ(nameAt({-0.1, 300}) + nameAt({1280, 300}) + nameAt({600, 720}), "");
+}
+
 } // namespace
 } // namespace qm

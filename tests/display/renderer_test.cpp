@@ -2,6 +2,7 @@
 #include "platform/display/renderer.hpp"
 
 #include <algorithm>
+#include <cmath>
 
 namespace qm {
 namespace {
@@ -34,18 +35,50 @@ const std::string scene = R"svg(
 
 TEST_F(Painting, IsSharpAtAnySizeAndPaintsOnlyWhatChanged) {
     const Clip view = show(scene);
-    renderer.resize(2560, 720);
-    EXPECT_EQ(renderer.paint(stage), (Rect{0, 0, 2560, 720}));
-    EXPECT_EQ(pixel(319, 200), 0x0000ffU);
-    EXPECT_EQ(pixel(320, 200), 0xff0000U);
-    EXPECT_EQ(pixel(1300, 150), 0x00ff00U);
-    EXPECT_EQ(pixel(1210, 290), 0x0000ffU) << "masked";
+    renderer.resize(2560, 1440);
+    EXPECT_EQ(renderer.paint(stage), (Rect{0, 0, 2560, 1440}));
+    EXPECT_EQ(pixel(319, 400), 0x0000ffU);
+    EXPECT_EQ(pixel(320, 400), 0xff0000U);
+    EXPECT_EQ(pixel(1300, 300), 0x00ff00U);
+    EXPECT_EQ(pixel(1210, 580), 0x0000ffU) << "masked";
 
     wait(1s);
     view["ball"].show();
     EXPECT_TRUE(renderer.paint(stage).empty());
     view["ball"].hide();
-    EXPECT_EQ(renderer.paint(stage), (Rect{320, 160, 160, 80}.grown(1))) << "a scaled picture has soft edges";
+    EXPECT_EQ(renderer.paint(stage), (Rect{320, 320, 160, 160}.grown(1)))
+        << "a scaled picture has soft edges";
+}
+
+TEST_F(Painting, KeepsItsProportionsInAWindowOfAnotherShapeCentredBetweenMarginsOfTheSceneOutOfFocus) {
+    show(scene);
+    for (const auto& [width, height] : {std::pair{2560, 720}, {640, 720}, {500, 900}}) {
+        renderer.resize(width, height);
+        const Rect box = renderer.stageBox();
+        const double scale = box.width / stageWidth;
+        EXPECT_EQ(renderer.paint(stage), (Rect{0, 0, double(width), double(height)}));
+        // The ball's square, wholly red inside and round it the blue of the scene.
+        const auto at = [&](double x, double y) {
+            return pixel(int(std::floor(box.x + x * scale)), int(std::floor(box.y + y * scale)));
+        };
+        EXPECT_EQ(at(161, 161), 0xff0000U);
+        EXPECT_EQ(at(238, 238), 0xff0000U);
+        EXPECT_EQ(at(156, 200), 0x0000ffU);
+        EXPECT_EQ(at(244, 200), 0x0000ffU);
+        EXPECT_EQ(at(200, 156), 0x0000ffU);
+        EXPECT_EQ(at(200, 244), 0x0000ffU) << width << 'x' << height;
+
+        // The margins take the scene's colours, darker away from the stage: nothing of it sharp, and no
+        // pixel left from before.
+        const bool beside = box.x > 0;
+        const std::uint32_t near =
+            beside ? pixel(int(box.x) - 1, height / 2) : pixel(width / 2, int(box.y) - 1);
+        const std::uint32_t far = beside ? pixel(0, height / 2) : pixel(width / 2, 0);
+        EXPECT_GT(near & 0xff, 0x40U) << "blue, from the scene";
+        EXPECT_LT(near & 0xff, 0xffU) << "dimmed";
+        EXPECT_LT(far & 0xff, near & 0xff) << "darker away from the stage";
+        EXPECT_LT(near >> 16 & 0xff, 0x20U) << "no red from the ball";
+    }
 }
 
 /// Whether no channel of any pixel differs by more than Cairo's paths for wide and narrow boxes round apart.

@@ -62,13 +62,14 @@ Words gesturesOfLevel1() {
     return session.device().takeJournal();
 }
 
-TEST_F(RealWindow, Level1IsFinishedWithTheMouseInAResizedWindowAndSigtermSaves) {
+// The window is wider than the stage: it is shown 1120 by 630, 160 pixels in from the left.
+TEST_F(RealWindow, Level1IsFinishedWithTheMouseInAWindowOfAnotherShapeAndSigtermSaves) {
     const Words gestures = gesturesOfLevel1();
     Process quillmoor(game());
     const std::string window = splitWords(xdotool("search --sync --onlyvisible --name Quillmoor")).at(0);
-    constexpr Point scale{1.125, 0.875};
-    xdotool("windowmove " + window + " 0 0 windowsize --sync " + window + " " +
-            toWords({stageWidth * scale.x, stageHeight * scale.y}));
+    xdotool("windowmove " + window + " 0 0 windowsize --sync " + window + " 1440 630");
+    constexpr Point offset{160, 0};
+    constexpr double scale = 0.875;
 
     for (const std::string& gesture : gestures) {
         const Words words = splitWords(gesture);
@@ -77,10 +78,10 @@ TEST_F(RealWindow, Level1IsFinishedWithTheMouseInAResizedWindowAndSigtermSaves) 
         else if (words[0] == "release")
             xdotool("mouseup 1");
         else
-            xdotool(
-                "mousemove " +
-                toWords({std::round(toCount(words[1]) * scale.x), std::round(toCount(words[2]) * scale.y)}) +
-                (words[0] == "press" ? " mousedown 1" : ""));
+            xdotool("mousemove " +
+                    toWords({offset.x + std::round(toCount(words[1]) * scale),
+                             offset.y + std::round(toCount(words[2]) * scale)}) +
+                    (words[0] == "press" ? " mousedown 1" : ""));
     }
 
     quillmoor.signal(SIGTERM);
@@ -90,6 +91,29 @@ TEST_F(RealWindow, Level1IsFinishedWithTheMouseInAResizedWindowAndSigtermSaves) 
     const Record saved = decodeAmf3(DirectoryFiles(storage.path()).read("QuillMoor.conf").value()).asRecord();
     EXPECT_TRUE(saved["completed"].asRecord().has("Game1")) << encodeJson(saved);
     EXPECT_TRUE(saved.has("currarr")) << "only deactivation writes this key";
+}
+
+TEST_F(RealWindow, FullscreenFillsTheScreenAlsoWithoutAWindowManager) {
+    Process quillmoor(game({"--fullscreen"}));
+    const std::string window = splitWords(xdotool("search --sync --onlyvisible --name Quillmoor")).at(0);
+    std::this_thread::sleep_for(1s);
+    EXPECT_THAT(xdotool("getwindowgeometry " + window),
+                HasSubstr("Position: 0,0 (screen: 0)\n  Geometry: 1600x900"));
+    quillmoor.signal(SIGTERM);
+    EXPECT_EQ(quillmoor.finish().status, 0);
+}
+
+/// The names of the options that the program's --help lists.
+std::vector<std::string> optionsOf(const std::string& program) {
+    const auto [status, help] = Process({program, "--help"}).finish();
+    EXPECT_EQ(status, 0) << help;
+    std::vector<std::string> names;
+    for (std::string word : splitWords(help))
+        if (word.starts_with("--") || word.starts_with("-h,")) {
+            word = word.substr(word.find("--"));
+            names.push_back(word.substr(0, word.find_first_of("=[")));
+        }
+    return names;
 }
 
 TEST_F(RealWindow, TheInstalledGameStartsFromAnywhereAndItsDesktopEntryNamesIt) {
@@ -109,6 +133,24 @@ TEST_F(RealWindow, TheInstalledGameStartsFromAnywhereAndItsDesktopEntryNamesIt) 
     EXPECT_THAT(entry, HasSubstr("\nIcon=quillmoor\n"));
     for (const char* icon : {"scalable/apps/quillmoor.svg", "48x48/apps/quillmoor.png"})
         EXPECT_TRUE(std::filesystem::exists(share / "icons/hicolor" / icon)) << icon;
+
+    // The software centre's entry, offline: its pictures are on the game's page.
+    const std::filesystem::path metainfo = share / "metainfo/com.example.quillmoor.metainfo.xml";
+    const auto [accepted, faults] = Process({"appstreamcli", "validate", "--no-net", metainfo}).finish();
+    EXPECT_EQ(accepted, 0) << faults;
+    EXPECT_THAT(DirectoryFiles(metainfo.parent_path()).read(metainfo.filename().string()).value_or(""),
+                HasSubstr("<launchable type=\"desktop-id\">quillmoor.desktop</launchable>"));
+    // The manual page, without a warning from the typesetter, describes every option that --help lists.
+    const std::filesystem::path manual = share / "man/man6/quillmoor.6";
+    const auto [typeset, warnings] = Process({"groff", "-man", "-ww", "-z", manual}).finish();
+    EXPECT_EQ(typeset, 0);
+    EXPECT_EQ(warnings, "");
+    const auto [shown, page] = Process({"groff", "-man", "-Tascii", "-P-bcu", manual}).finish();
+    EXPECT_EQ(shown, 0);
+    const std::vector<std::string> options = optionsOf(prefix.path() / "bin/quillmoor");
+    EXPECT_GT(options.size(), 20U);
+    for (const std::string& option : options)
+        EXPECT_THAT(page, testing::ContainsRegex("\n +(-h, )?" + option + "[ \n]")) << "as a heading";
 
     // From another directory, with no packages beside the program: only those under share/ can be found.
     Process quillmoor(

@@ -14,6 +14,7 @@
 
 #include <algorithm>
 #include <array>
+#include <charconv>
 #include <cmath>
 #include <fstream>
 #include <iostream>
@@ -208,8 +209,17 @@ void measureStillness(Session& session, const Record& figures, const std::string
     figures.set(screen + "_paints_per_s", paints / double(length / 1s));
 }
 
-void measurePlay(const Record& figures) {
+/// The size of the screen that the bench paints.
+struct Screen {
+    int width = static_cast<int>(stageWidth);
+    int height = static_cast<int>(stageHeight);
+
+    Rect rect() const { return {0, 0, double(width), double(height)}; }
+};
+
+void measurePlay(const Screen& screen, const Record& figures) {
     Session session(withEveryLevelOpen());
+    session.device().screenSize = {double(screen.width), double(screen.height)};
     session.play("until Title\nwait 5000");
     measureStillness(session, figures, "title");
     session.play("tap start_mc\nsettle");
@@ -223,8 +233,9 @@ void measurePlay(const Record& figures) {
     figures.set("peak_rss_mb", megabytes("VmHWM:"));
 }
 
-void measureHaste(const Record& figures) {
+void measureHaste(const Screen& screen, const Record& figures) {
     Session session(withEveryLevelOpen());
+    session.device().screenSize = {double(screen.width), double(screen.height)};
     const Stopwatch stopwatch(session.device(), Stopwatch::Pace::headlong);
     playEveryRoute(session);
     figures.set("view_change_max_ms", stopwatch.viewChanges.greatest());
@@ -240,11 +251,11 @@ void measureHaste(const Record& figures) {
     }
 }
 
-void measureFloors(const Record& figures) {
+void measureFloors(const Screen& screen, const Record& figures) {
     Stage scene;
     const Package package = Package::read(DirectoryFiles(QUILLMOOR_PACKAGES).read("QM_1.qmp").value());
     scene.root().add(package.getClass("gameMc")).gotoAndStop("main1");
-    const Yardsticks yardsticks = yardsticksFor(scene);
+    const Yardsticks yardsticks = yardsticksFor(scene, screen.rect());
     figures.set("floor_view_ms", medianMillisecondsFor(yardsticks.rasteriseAsOnePicture));
     figures.set("floor_frame_ms", medianMillisecondsFor(yardsticks.compositeSixtySprites));
     // A thousand tests, so the milliseconds of all are the microseconds of one.
@@ -258,7 +269,7 @@ void measureFloors(const Record& figures) {
 /// one. Each process holds its own memory, and so is measured alone. Call it before any thread starts.
 class Alongside {
 public:
-    explicit Alongside(void (*measure)(const Record&)) {
+    explicit Alongside(const std::function<void(const Record&)>& measure) {
         int ends[2];
         if (pipe(ends) != 0)
             throw Failure("no pipe for the child");
@@ -306,16 +317,35 @@ private:
     int output_ = -1;
 };
 
+/// `--size WIDTHxHEIGHT`, or nothing for the stage's own size.
+Screen screenFrom(int count, char** arguments) {
+    const std::vector<std::string> words(arguments + 1, arguments + count);
+    Screen screen;
+    if (words.empty())
+        return screen;
+    const auto number = [](std::string_view digits, int& into) {
+        const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), into);
+        return error == std::errc{} && end == digits.data() + digits.size() && into >= 16 && into <= 16384;
+    };
+    const std::string_view size = words.size() == 2 ? words[1] : "";
+    const std::size_t times = size.find('x');
+    if (words[0] != "--size" || times == size.npos || !number(size.substr(0, times), screen.width) ||
+        !number(size.substr(times + 1), screen.height))
+        throw Failure("usage: quillmoor-bench [--size WIDTHxHEIGHT]");
+    return screen;
+}
+
 } // namespace
 } // namespace qm::drive
 
-int main() try {
+int main(int count, char** arguments) try {
+    const qm::drive::Screen screen = qm::drive::screenFrom(count, arguments);
     const qm::Record figures;
-    qm::drive::Alongside haste(qm::drive::measureHaste);
-    qm::drive::measurePlay(figures);
+    qm::drive::Alongside haste([&](const qm::Record& into) { qm::drive::measureHaste(screen, into); });
+    qm::drive::measurePlay(screen, figures);
     haste.addTo(figures);
     // On a quiet machine, since the aims are set against these.
-    qm::drive::measureFloors(figures);
+    qm::drive::measureFloors(screen, figures);
     for (const auto& [name, value] : figures.members())
         figures.set(name, std::round(value.asNumber() * 100) / 100);
     std::cout << qm::encodeJson(figures) << '\n';

@@ -209,7 +209,7 @@ Output Device::takeOutput() {
 Renderer& Device::renderer() {
     if (!launch_->renderer)
         launch_->renderer =
-            std::make_unique<Renderer>(static_cast<int>(stageWidth), static_cast<int>(stageHeight));
+            std::make_unique<Renderer>(static_cast<int>(screenSize.x), static_cast<int>(screenSize.y));
     return *launch_->renderer;
 }
 

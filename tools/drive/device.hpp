@@ -58,6 +58,8 @@ public:
     std::vector<std::string> takeJournal();
     /// Is given each turn of the game to run: for a tool that times them.
     std::function<void(const std::function<void()>& turn)> aroundTurn;
+    /// The size in pixels of the picture that a renderer made from now on paints.
+    Point screenSize{stageWidth, stageHeight};
 
     // Looking changes nothing.
 
@@ -75,7 +77,7 @@ public:
     /// The output since the last call.
     Output takeOutput();
 
-    /// Made on first use: a game that nobody looks at paints nothing.
+    /// Made on first use, at `screenSize`: a game that nobody looks at paints nothing.
     Renderer& renderer();
     /// Brings the renderer's picture up to date, and gives the box that was painted.
     Rect paint();

@@ -116,4 +116,24 @@ Point Matrix::scale() const {
     return {std::hypot(a, b), std::hypot(c, d)};
 }
 
+// A stage of 16 by 9 pixels times a whole number is the same size across and down.
+Rect stageBoxOn(double width, double height) {
+    constexpr double step = 80; // the greatest common divisor of the stage's width and height
+    const double steps =
+        std::max(1.0, std::floor(std::min(width / stageWidth, height / stageHeight) * step + 1e-9));
+    const double across = stageWidth / step * steps;
+    const double down = stageHeight / step * steps;
+    return {std::floor((width - across) / 2), std::floor((height - down) / 2), across, down};
+}
+
+Matrix stageToScreen(const Rect& stageBox) {
+    const double scale = stageBox.width / stageWidth;
+    return Matrix::translation({stageBox.x, stageBox.y}) * Matrix::scaling(scale, scale);
+}
+
+Point stageAt(const Rect& stageBox, Point onScreen) {
+    return {(onScreen.x - stageBox.x) * stageWidth / stageBox.width,
+            (onScreen.y - stageBox.y) * stageHeight / stageBox.height};
+}
+
 } // namespace qm

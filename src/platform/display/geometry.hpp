@@ -71,4 +71,12 @@ struct Matrix {
     bool operator==(const Matrix&) const = default;
 };
 
+/// Where the stage is shown on a screen of that many pixels: as large as fits whole, centred, with its
+/// corners on whole pixels and its proportions exact, so that a round coin stays round in any window.
+Rect stageBoxOn(double width, double height);
+/// From the stage to the pixels of the screen, for a stage shown in that box.
+Matrix stageToScreen(const Rect& stageBox);
+/// Its inverse, for the pointer: exact on the box's edges, so that a pixel of the margins is off the stage.
+Point stageAt(const Rect& stageBox, Point onScreen);
+
 } // namespace qm

@@ -115,7 +115,11 @@ void PointerRouter::stopDrag(const Clip& clip) {
         dragged_ = {};
 }
 
+// Round a stage of other proportions than the window's, the pointer can be off the stage, where nothing
+// is shown and so nothing is reached.
 Clip PointerRouter::clipAt(Point position) const {
+    if (!Rect{0, 0, stageWidth, stageHeight}.contains(position))
+        return {};
     Node* node = hitTest(*stage_.root, position, false).clip;
     return node ? node->clip() : Clip();
 }

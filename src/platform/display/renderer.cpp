@@ -1,5 +1,6 @@
 #include "platform/display/renderer.hpp"
 
+#include "platform/display/margins.hpp"
 #include "platform/display/stage.hpp"
 #include "platform/paint/bilinear.hpp"
 #include "platform/paint/display_list.hpp"
@@ -329,8 +330,13 @@ void findUnfitTexts(const Node& node, std::vector<std::string>& found) {
 
 } // namespace
 
+/// A change that repaints this much of the stage refreshes the margins, which show it out of focus: a new
+/// view, a panel, a fade. Less would not show there.
+constexpr double marginsFollowShare = 0.5;
+
 struct Renderer::Parts {
     Rect screen;
+    Rect stageBox; ///< where the stage lies on the screen
     Surface surface;
     RasterCache cache;
     PaintCrew crew{painters - 1};
@@ -371,7 +377,7 @@ struct Renderer::Parts {
     }
 
     Rect repaint(const StageState& stage) {
-        std::vector<Sprite> sprites = displayList(stage, screen);
+        std::vector<Sprite> sprites = displayList(stage, stageBox);
         std::vector<const Picture*> pictures;
         pictures.reserve(sprites.size());
         for (const Sprite& sprite : sprites)
@@ -381,7 +387,7 @@ struct Renderer::Parts {
 
         const auto before = std::exchange(layers, {});
         for (std::size_t i = 0; i < sprites.size(); ++i)
-            layers.push_back(layerOf(sprites[i], *rasters[i], screen));
+            layers.push_back(layerOf(sprites[i], *rasters[i], stageBox));
         const auto damage = paintedRevision ? joined(differences(before, layers)) : std::vector{screen};
         paintedRevision = stage.revision;
         underlay.follow(layers, sameAtBottom(before, layers));
@@ -390,10 +396,16 @@ struct Renderer::Parts {
         for (const auto& raster : rasters)
             pointers.push_back(raster.get());
         Rect painted;
+        double area = 0;
         for (const Rect& box : damage) {
             paintAfresh(box, rasters, pointers);
             painted = painted.united(box);
+            const Rect onStage = box.intersected(stageBox);
+            area += onStage.width * onStage.height;
         }
+        if (area >= marginsFollowShare * stageBox.width * stageBox.height)
+            for (const Rect& margin : paintMargins(surface, stageBox))
+                painted = painted.united(margin);
         return painted;
     }
 };
@@ -406,8 +418,10 @@ Renderer::~Renderer() = default;
 
 void Renderer::resize(int width, int height) {
     parts_->screen = {0, 0, double(std::max(width, 1)), double(std::max(height, 1))};
+    parts_->stageBox = stageBoxOn(parts_->screen.width, parts_->screen.height);
     parts_->surface = makeSurface(parts_->screen.width, parts_->screen.height);
-    parts_->cache.setScreenBytes(pixels().size_bytes());
+    const Rect& box = parts_->stageBox;
+    parts_->cache.setScreenBytes(static_cast<std::size_t>(box.width * box.height) * sizeof(std::uint32_t));
     parts_->paintedRevision.reset();
     parts_->underlay = {};
 }
@@ -420,12 +434,16 @@ int Renderer::height() const {
     return static_cast<int>(parts_->screen.height);
 }
 
+Rect Renderer::stageBox() const {
+    return parts_->stageBox;
+}
+
 Rect Renderer::paint(Stage& stage) {
     StageState& state = stage.state();
     const bool done = parts_->paintedRevision == state.revision && !parts_->unfinished;
     const Rect painted = done ? Rect{} : parts_->repaint(state);
     if (!state.wishes.empty())
-        parts_->cache.prepare(picturesFor(std::exchange(state.wishes, {}), parts_->screen));
+        parts_->cache.prepare(picturesFor(std::exchange(state.wishes, {}), parts_->stageBox));
     return painted;
 }
 

@@ -14,7 +14,8 @@ namespace qm {
 
 class Stage;
 
-/// Paints a stage, stretched to fill a picture of any size.
+/// Paints a stage on a picture of any size: as large as it fits, in its own proportions and centred, with
+/// the margins filled from the scene (see `paintMargins`).
 ///
 /// Each drawing is rasterised once at that size and kept in a bounded cache; other threads help with
 /// that, and work ahead on what `Clip::prepare` asks for.
@@ -28,6 +29,8 @@ public:
     void resize(int width, int height);
     int width() const;
     int height() const;
+    /// Where the stage lies on the picture: `stageBoxOn` its size.
+    Rect stageBox() const;
 
     /// Brings the picture up to date. Returns the box round the pixels that were painted: an empty one,
     /// at no cost, when nothing has changed.

@@ -39,10 +39,6 @@ Matrix linearPart(const Matrix& m) {
     return {m.a, m.b, m.c, m.d, 0, 0};
 }
 
-Matrix stageToScreen(const Rect& screen) {
-    return Matrix::scaling(screen.width / stageWidth, screen.height / stageHeight);
-}
-
 double magnificationFor(Point scale) {
     const double largest = std::max(std::abs(scale.x), std::abs(scale.y));
     return largest > tolerableSwelling ? std::min(std::ceil(largest * 2) / 2, mostMagnification) : 1;

@@ -18,11 +18,12 @@ struct Sprite {
     bool aligned() const { return placement == Matrix::translation({placement.e, placement.f}); }
 };
 
-/// What can be seen of the stage on a screen of that size, from the bottom up.
-std::vector<Sprite> displayList(const StageState& stage, const Rect& screen);
+/// What can be seen of the stage shown in that box of the screen, from the bottom up. Nothing reaches
+/// beyond the box.
+std::vector<Sprite> displayList(const StageState& stage, const Rect& stageBox);
 
 /// The drawings that the wished-for frames may come to show, as `displayList` will ask for them.
-std::vector<Picture> picturesFor(const std::vector<Wish>& wishes, const Rect& screen);
+std::vector<Picture> picturesFor(const std::vector<Wish>& wishes, const Rect& stageBox);
 
 /// The language whose letter forms and direction a text field takes.
 const Language& languageOf(const Node& field);

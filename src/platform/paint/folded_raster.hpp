@@ -16,6 +16,10 @@ public:
     /// Of the raster that it unfolds to.
     const Rect& box() const { return box_; }
     std::size_t bytes() const { return sizeof(*this) + data_.size(); }
+    /// Of the raster that it unfolds to.
+    std::size_t unfoldedBytes() const {
+        return static_cast<std::size_t>(box_.width * box_.height) * sizeof(std::uint32_t);
+    }
 
 private:
     Rect box_;

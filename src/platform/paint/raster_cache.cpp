@@ -15,10 +15,11 @@ constexpr unsigned mostWorkers = 3;
 constexpr Duration longestWaitFromOutside = 250ms;
 
 // The budgets, in screens. What is on screen does not count. The folded budget holds every view of the
-// largest levels, so that a view reached by a level's own code is ready too.
+// largest levels, so that a view reached by a level's own code is ready too. It counts the pixels that the
+// rasters unfold to, not the room that they take folded: a larger screen holds the same views, and since
+// the smooth colours of the art fold the better the more pixels they span, in less than its share of room.
 constexpr std::size_t readyScreens = 1;
-constexpr std::size_t foldedScreens = 6;
-constexpr std::size_t usualFolding = 7;
+constexpr std::size_t foldedScreens = 64;
 constexpr std::size_t textsPerScreen = 4; ///< ready texts: a quarter of a screen, beside the ready drawings
 
 /// Rasterising takes and frees megabytes at a time. Left alone, the allocator would hoard them for each
@@ -147,7 +148,7 @@ void RasterCache::prepare(const std::vector<Picture>& pictures) {
             continue;
         }
         const auto folded = folded_.find(key);
-        total += folded ? folded->bytes() : picture.bytes() / usualFolding;
+        total += folded ? folded->unfoldedBytes() : picture.bytes();
         if (total > folded_.budget)
             break;
         if (folded)

@@ -21,7 +21,7 @@ public:
     RasterCache();
     ~RasterCache();
 
-    /// Its budgets grow with the screen.
+    /// Its budgets grow with the pixels of the stage on the screen.
     void setScreenBytes(std::size_t bytes);
     /// The rasters of what is on screen, in the same order. Waits for those that are not ready, but for a
     /// drawing from outside no longer than a bound: that one is left blank until it is (`takeMissing`).
@@ -54,7 +54,7 @@ private:
     PixelPool pixels_;
     Shelf<Raster> ready_;
     Shelf<Raster> readyTexts_; ///< apart, so that the drawings of each new view do not push them out
-    Shelf<FoldedRaster> folded_;
+    Shelf<FoldedRaster, &FoldedRaster::unfoldedBytes> folded_; ///< counted in the pixels that it unfolds to
     std::deque<Picture> urgent_;
     std::deque<Picture> ahead_;
     std::deque<Picture> textsAhead_;

@@ -1,13 +1,14 @@
 #pragma once
 
+#include <functional>
 #include <list>
 #include <memory>
 #include <unordered_map>
 
 namespace qm {
 
-/// Keeps the things that were used last, as far as a budget of memory goes. A `Thing` tells its `bytes()`.
-template <typename Thing>
+/// Keeps the things that were used last, as far as a budget goes: of memory, or of what `size` tells.
+template <typename Thing, auto size = &Thing::bytes>
 class Shelf {
 public:
     using Handle = std::shared_ptr<const Thing>;
@@ -35,7 +36,7 @@ public:
         std::size_t bytes = 0;
         newestFirst_.remove_if([&](const auto& entry) {
             const auto& [key, thing] = entry;
-            const bool goes = thing.use_count() == 1 && (bytes += thing->bytes()) > budget;
+            const bool goes = thing.use_count() == 1 && (bytes += std::invoke(size, *thing)) > budget;
             if (goes)
                 places_.erase(key);
             return goes;

@@ -4,14 +4,13 @@
 #include "platform/paint/display_list.hpp"
 #include "platform/paint/svg.hpp"
 
+#include <cmath>
 #include <sstream>
 
 namespace qm {
 namespace {
 
-constexpr Rect screen{0, 0, stageWidth, stageHeight};
-
-std::string asOnePicture(const Stage& scene) {
+std::string asOnePicture(const Stage& scene, const Rect& screen) {
     std::ostringstream svg;
     for (const Sprite& sprite : displayList(scene.state(), screen))
         if (const Drawing* drawing = sprite.picture.drawing) {
@@ -24,9 +23,10 @@ std::string asOnePicture(const Stage& scene) {
 
 struct Collage {
     Raster backdrop;
-    Raster sprite =
-        rasteriseSvg("<circle cx='48' cy='48' r='46' fill='#c84' opacity='.8'/>", {0, 0, 96, 96}, {});
-    Raster picture{screen};
+    double scale = 1;
+    Raster sprite = rasteriseSvg("<circle cx='48' cy='48' r='46' fill='#c84' opacity='.8'/>", {0, 0, 96, 96},
+                                 Matrix::scaling(scale, scale));
+    Raster picture{backdrop.box};
 
     void paint() const {
         const Canvas canvas(cairo_create(picture.surface.get()));
@@ -34,7 +34,8 @@ struct Collage {
         cairo_paint(canvas.get());
         for (int row = 0; row < 6; ++row)
             for (int column = 0; column < 10; ++column) {
-                cairo_set_source_surface(canvas.get(), sprite.surface.get(), column * 120, row * 120);
+                cairo_set_source_surface(canvas.get(), sprite.surface.get(), std::round(column * 120 * scale),
+                                         std::round(row * 120 * scale));
                 cairo_paint(canvas.get());
             }
     }
@@ -42,9 +43,11 @@ struct Collage {
 
 } // namespace
 
-Yardsticks yardsticksFor(const Stage& scene) {
-    const auto rasterise = [svg = asOnePicture(scene)] { return rasteriseSvg(svg, screen, {}); };
-    const auto collage = std::make_shared<Collage>(Collage{rasterise()});
+Yardsticks yardsticksFor(const Stage& scene, const Rect& screen) {
+    const auto rasterise = [svg = asOnePicture(scene, screen), screen] {
+        return rasteriseSvg(svg, screen, {});
+    };
+    const auto collage = std::make_shared<Collage>(Collage{rasterise(), screen.width / stageWidth});
     return {rasterise, [collage] { collage->paint(); }};
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/display/geometry.hpp"
+
 #include <functional>
 
 namespace qm {
@@ -12,6 +14,7 @@ struct Yardsticks {
     std::function<void()> compositeSixtySprites; ///< over one backdrop
 };
 
-Yardsticks yardsticksFor(const Stage& scene);
+/// On a screen of that size, which the stage fills.
+Yardsticks yardsticksFor(const Stage& scene, const Rect& screen);
 
 } // namespace qm

@@ -1,18 +1,23 @@
 #include "platform/window/window.hpp"
 
 #include "platform/display/renderer.hpp"
+#include "platform/paint/svg.hpp"
+#include "platform/window/icon.hpp"
 
 #include <SDL.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <stdexcept>
 #include <string_view>
+#include <vector>
 
 namespace qm {
 namespace {
 
 constexpr int smallestWidth = 320;
 constexpr int smallestHeight = 180;
+constexpr int iconSize = 128;
 
 bool isSet(const char* variable) {
     const char* value = std::getenv(variable);
@@ -51,17 +56,40 @@ void startVideo() {
         SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
 }
 
+/// The game's own icon, in SDL's form: colours that are not multiplied by their alpha.
+void showIcon(SDL_Window* window) {
+    const Raster icon = rasteriseSvg(std::string(gameIcon), {0, 0, iconSize, iconSize}, {});
+    std::vector<std::uint32_t> pixels(pixelsOf(icon.surface).begin(), pixelsOf(icon.surface).end());
+    for (std::uint32_t& pixel : pixels)
+        if (const std::uint32_t alpha = pixel >> 24; alpha != 0 && alpha != 0xff) {
+            const auto straight = [&](int shift) {
+                return ((pixel >> shift & 0xff) * 255 + alpha / 2) / alpha;
+            };
+            pixel = alpha << 24 | straight(16) << 16 | straight(8) << 8 | straight(0);
+        }
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(pixels.data(), iconSize, iconSize, 32,
+                                                              iconSize * 4, SDL_PIXELFORMAT_ARGB8888);
+    if (surface)
+        SDL_SetWindowIcon(window, surface);
+    SDL_FreeSurface(surface);
+}
+
 } // namespace
 
 Window::Window(bool fullscreen) {
     startVideo();
     const Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI |
                          (fullscreen ? Uint32{SDL_WINDOW_FULLSCREEN_DESKTOP} : 0);
-    window_ = SDL_CreateWindow("Quillmoor", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                               static_cast<int>(stageWidth), static_cast<int>(stageHeight), flags);
+    // Without a window manager nobody makes the window fullscreen but the game itself, by its size.
+    SDL_Rect area{SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, static_cast<int>(stageWidth),
+                  static_cast<int>(stageHeight)};
+    if (fullscreen && SDL_GetDisplayBounds(0, &area) != 0)
+        giveUp(SDL_GetError());
+    window_ = SDL_CreateWindow("Quillmoor", area.x, area.y, area.w, area.h, flags);
     if (!window_ || !SDL_GetWindowSurface(window_))
         giveUp(SDL_GetError());
     SDL_SetWindowMinimumSize(window_, smallestWidth, smallestHeight);
+    showIcon(window_);
     SDL_StopTextInput();
     hand_ = SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_HAND);
 }
@@ -117,11 +145,16 @@ std::optional<WindowEvent> Window::translate(const SDL_Event& event) {
     }
 }
 
+// SDL gives the pointer in the window's units, which a screen of high density packs more pixels into.
 Point Window::onStage(int x, int y) const {
     int width = 1;
     int height = 1;
     SDL_GetWindowSize(window_, &width, &height);
-    return {x * stageWidth / width, y * stageHeight / height};
+    const SDL_Surface* surface = SDL_GetWindowSurface(window_);
+    const Point pixels =
+        surface ? Point{double(surface->w), double(surface->h)} : Point{double(width), double(height)};
+    return stageAt(stageBoxOn(pixels.x, pixels.y),
+                   {x * pixels.x / std::max(width, 1), y * pixels.y / std::max(height, 1)});
 }
 
 void Window::fit(Renderer& renderer) {

@@ -17,7 +17,7 @@ struct WindowEvent {
     enum Kind { move, press, release, pointerLeft, backKey, hidden, shown, close };
 
     Kind kind;
-    Point position; ///< of the pointer, on the stage
+    Point position; ///< of the pointer, on the stage; off it in the margins round it
 };
 
 /// The game's window: its pixels, its cursor, and what the player and the system do to it.
