@@ -5,6 +5,7 @@
 // The window is on $DISPLAY, which should be 1280 by 720. Prints one JSON object.
 
 #include "drive/entering.hpp"
+#include "drive/failure.hpp"
 #include "drive/route.hpp"
 #include "drive/words.hpp"
 #include "platform/record/encoding.hpp"
@@ -71,17 +72,18 @@ Rehearsal rehearse(const Route& route, const std::filesystem::path& storage) {
     Session session(setupFor(copy.path(), 0));
     Rehearsal rehearsal;
     session.play("until Title\n wait " + std::to_string(slackAfterTitle.count()) + "\n " + route.enter());
-    rehearsal.entering = session.device().takeJournal();
-    for (std::size_t stage = 0; stage < route.stages.size() && rehearsal.play < horizon; ++stage) {
-        if (rehearsal.next.empty() && route.stages[stage].isReached(session.driver())) {
+    for (std::size_t stage = 0; stage < route.stages.size(); ++stage)
+        if (route.stages[stage].isReached(session.driver()))
             rehearsal.done.push_back(stage);
-            continue;
-        }
-        session.play(joined(route.stages[stage].lines, "\n"));
+    rehearsal.entering = session.device().takeJournal();
+    takeUp(session, route, [&](std::size_t stage) {
+        Words gestures = session.device().takeJournal();
+        if (rehearsal.play >= horizon)
+            return;
+        rehearsal.play += lengthOf(gestures) + slackAfterStage;
         rehearsal.next.push_back(stage);
-        rehearsal.stages.push_back(session.device().takeJournal());
-        rehearsal.play += lengthOf(rehearsal.stages.back()) + slackAfterStage;
-    }
+        rehearsal.stages.push_back(std::move(gestures));
+    });
     return rehearsal;
 }
 
@@ -174,11 +176,17 @@ int run(int level, const std::string& signalName, int runs, unsigned seed) {
     int games = 1;
     Record statuses;
     List losses;
+    List unrehearsed;
     auto storage = std::make_unique<ScratchDirectory>();
     writeHeadStart(storage->path(), level);
     for (int attempt = 0; attempt < runs;) {
-        const Rehearsal rehearsal = rehearse(route, storage->path());
-        if (rehearsal.next.empty()) { // the route is done: a new game
+        Rehearsal rehearsal;
+        try {
+            rehearsal = rehearse(route, storage->path());
+        } catch (const Failure& failure) { // the driver cannot take the route up from there
+            unrehearsed.append("game " + std::to_string(games) + ": " + failure.what());
+        }
+        if (rehearsal.next.empty()) { // the route is done, or cannot be taken up: a new game
             storage = std::make_unique<ScratchDirectory>();
             writeHeadStart(storage->path(), level);
             ++games;
@@ -234,7 +242,8 @@ int run(int level, const std::string& signalName, int runs, unsigned seed) {
                                       {"stages_lost", lost},
                                       {"not_ended", hung},
                                       {"exit_statuses", statuses},
-                                      {"losses", losses}});
+                                      {"losses", losses},
+                                      {"unrehearsed", unrehearsed}});
     std::cout << encodeJson(answer) << '\n';
     return lost == 0 && hung == 0 ? EXIT_SUCCESS : EXIT_FAILURE;
 }
