@@ -49,6 +49,8 @@ public:
     virtual void deactivate() = 0;
     virtual void activate() = 0;
     virtual void backKey() = 0;
+    /// A change to `Host::storage` did not reach the disk. What went wrong has gone to standard error.
+    virtual void notSaved(const std::string& /*name*/) {}
 };
 
 } // namespace qm

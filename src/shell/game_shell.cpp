@@ -22,6 +22,11 @@ void GameShell::backKey() {
     exitPanel_.toggle();
 }
 
+void GameShell::notSaved(const std::string& name) {
+    if (store_.keeps(name))
+        saveWarning_.show();
+}
+
 void GameShell::shared_object(const LevelResult& result) {
     SettingsRecord& settings = store_.settings;
     recordCompletion(settings, result.level, result.starCount, lastLevelOffered(host_.options));

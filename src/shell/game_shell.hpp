@@ -11,6 +11,7 @@
 #include "shell/paid_help.hpp"
 #include "shell/popups/confirm_popup.hpp"
 #include "shell/popups/exit_panel.hpp"
+#include "shell/popups/save_warning.hpp"
 #include "shell/running_level.hpp"
 #include "shell/screens/language_screen.hpp"
 #include "shell/screens/level_map.hpp"
@@ -32,6 +33,7 @@ public:
     /// Only an advert goes on by itself: the player continues from the pause popup.
     void activate() override { advertising_.provider().setInBackground(false); }
     void backKey() override;
+    void notSaved(const std::string& name) override;
 
     /// The label of the start-up step or screen that is shown.
     std::string screen() const { return timeline_.root().label(); }
@@ -82,6 +84,7 @@ private:
     Lifecycle lifecycle_{context_, level_};
     ConfirmPopup confirm_{context_};
     ExitPanel exitPanel_{context_, level_};
+    SaveWarning saveWarning_{context_};
     Advertising advertising_{context_, lifecycle_, economy_, analytics_};
     Connection connection_{context_, [this] { advertising_.adverts().networkReturned(); }};
 

@@ -1,7 +1,9 @@
 #include "shell/running_level.hpp"
 
 #include "level/level_root.hpp"
+#include "level/saved_keys.hpp"
 #include "platform/display/stage.hpp"
+#include "platform/record/encoding.hpp"
 
 namespace qm {
 namespace {
@@ -9,11 +11,23 @@ namespace {
 /// What a level's clip lacks of the stage's height.
 constexpr double levelStretch = 45;
 
+/// The record but for the clock, as it would be stored; nothing if it cannot be.
+std::string stepsIn(const Record& record) try {
+    Record steps;
+    for (const auto& [key, value] : record.members())
+        if (key != levelKeys::timeCount)
+            steps.set(key, value);
+    return encodeAmf3(steps);
+} catch (const EncodingError&) {
+    return {};
+}
+
 } // namespace
 
 RunningLevel::RunningLevel(const ShellContext& shell, LevelShell& rootAccess, LevelHelp& help)
     : shell_(shell), commonObj_{shell.host.stage, shell.host.audio, shell.packages.library(), rootAccess,
-                                help} {}
+                                help},
+      turnWatch_(shell.host.stage.afterEachTurn([this] { storeNewSteps(); })) {}
 
 std::optional<Record> RunningLevel::record() const {
     return loaded() ? std::optional(root_->record()) : std::nullopt;
@@ -31,6 +45,7 @@ void RunningLevel::start(int number, const LevelDefinition& definition, Package 
     root_ = std::make_shared<LevelRoot>(commonObj_, definition, std::move(package), shell_.timeline["MC"]);
     root_->stretchBy(levelStretch);
     root_->getAccess(shell_.store.levelProgress(number));
+    storedSteps_ = stepsIn(root_->record());
     if (onStarted)
         onStarted(number);
 }
@@ -69,6 +84,16 @@ void RunningLevel::MainMenu() {
 
     shell_.sounds.mainplaysound();
     shell_.timeline.goTo(Screen::gameselection);
+}
+
+void RunningLevel::storeNewSteps() {
+    if (!loaded())
+        return;
+    std::string steps = stepsIn(root_->record());
+    if (steps == storedSteps_)
+        return;
+    storedSteps_ = std::move(steps);
+    shell_.store.storeData1(root_->record());
 }
 
 void RunningLevel::takeBackSwitches() {

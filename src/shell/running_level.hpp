@@ -40,11 +40,15 @@ public:
 
 private:
     void takeBackSwitches();
+    /// Stores the record at the end of each turn that took a step in it, which the clock alone does not.
+    void storeNewSteps();
 
     const ShellContext& shell_;
     CommonCode commonObj_;
     std::shared_ptr<LevelRoot> root_;
     int number_ = 0;
+    std::string storedSteps_; ///< the record as last stored, but for the clock
+    std::shared_ptr<void> turnWatch_;
 };
 
 } // namespace qm

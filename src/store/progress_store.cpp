@@ -67,4 +67,13 @@ void ProgressStore::storeData1(const LevelProgress& progress) {
     }
 }
 
+bool ProgressStore::keeps(std::string_view file) const {
+    if (file == SettingsRecord::fileName)
+        return true;
+    for (int block = 0; block < blockCount; ++block)
+        if (file == blockFileName(block))
+            return true;
+    return false;
+}
+
 } // namespace qm

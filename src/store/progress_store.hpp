@@ -26,6 +26,8 @@ public:
     /// Makes this the record of the current level, `key::ssst`, and writes its block. Levels above 50
     /// are not stored.
     void storeData1(const LevelProgress& progress);
+    /// Whether the file of that name holds part of the player's progress.
+    bool keeps(std::string_view file) const;
 
 private:
     /// The records of ten levels by `levelKey`. The first five are the settings `key::blocks`.

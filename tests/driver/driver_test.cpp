@@ -35,14 +35,15 @@ TEST_F(GameTest, ACommandThatCannotBeDoneSaysWhy) {
         EXPECT_THAT(refusal(script), HasSubstr(reason)) << script;
 }
 
-TEST_F(GameTest, KillKeepsOnlyWhatWasSavedAndTheCalendarRunsOn) {
+TEST_F(GameTest, KillKeepsEveryStepThatWasShownAndTheCalendarRunsOn) {
     setup.fromLevel = 1;
-    play("enter 1\n tap mc1\n background\n enter 1\n tap mc6\n holds 1 5");
+    play("enter 1\n tap mc1\n expect puzzle1 1\n wait 30000");
     const auto before = device().wallClock();
     play("kill");
     EXPECT_EQ(state()["time"], 0);
     EXPECT_EQ(device().wallClock(), before);
-    play("enter 1\n holds 1");
+    // The second item is still in the air.
+    play("enter 1\n expect puzzle1 1\n holds 1\n press mc6\n release\n wait 100\n kill\n enter 1\n holds 1");
 }
 
 TEST_F(GameTest, TheGameHoldsItsStorageThroughKillsAndClearsWhatWritesCutShortLeft) {

@@ -8,11 +8,13 @@
 namespace qm::drive {
 namespace {
 
-/// The game is sent away `delay` after the first `gestures` of a step.
+/// The game is killed `delay` after the first `gestures` of a step: after it has been sent to the background,
+/// or out of the blue, as by a crash or SIGKILL.
 struct Interruption {
     std::size_t step;
     std::size_t gestures;
     int delay;
+    bool background = true;
 };
 
 /// At once, soon, and in the middle and at the very end of whatever keeps the game busy for so long.
@@ -37,6 +39,8 @@ std::vector<Interruption> interruptions(const std::vector<Step>& steps) {
                 all.push_back({step, i + 1, delay});
         }
     }
+    for (std::size_t i = 0, count = all.size(); i < count; ++i)
+        all.push_back({all[i].step, all[i].gestures, all[i].delay, false});
     return all;
 }
 
@@ -63,7 +67,7 @@ bool interrupt(Session& session, const std::vector<Step>& steps, const Interrupt
     if (at.delay > 0)
         session.play("wait " + std::to_string(at.delay));
     const bool inPlay = viewOf(session.device()) != "cong";
-    session.play("background\nkill");
+    session.play(at.background ? "background\nkill" : "kill");
     return inPlay;
 }
 
@@ -91,12 +95,14 @@ TEST_P(Level, Interrupted) {
     cases.insert(cases.end(), ending.begin(), ending.end());
 
     for (const Interruption& at : cases)
-        attempt("interrupted in `" + steps[at.step].command + "`", [&](Session& session) {
-            if (interrupt(session, steps, at))
-                resume(session, route, steps, steps[at.step].stage);
-            else
-                session.play("until Title\nexpect completed.Game" + std::to_string(route.level) + " true");
-        });
+        attempt(std::string(at.background ? "sent away" : "killed") + " in `" + steps[at.step].command + "`",
+                [&](Session& session) {
+                    if (interrupt(session, steps, at))
+                        resume(session, route, steps, steps[at.step].stage);
+                    else
+                        session.play("until Title\nexpect completed.Game" + std::to_string(route.level) +
+                                     " true");
+                });
 }
 
 } // namespace

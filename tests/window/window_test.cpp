@@ -6,6 +6,7 @@
 #include <gmock/gmock.h>
 
 #include <algorithm>
+#include <array>
 #include <csignal>
 #include <thread>
 
@@ -34,6 +35,28 @@ protected:
         return output;
     }
 
+    /// Moves the game's window into the corner at this size, and replays the driver's gestures in it with the
+    /// mouse, on the stage shown `scale` times its size and `offset` in from the window's corner.
+    void play(const Words& gestures, Point window = {stageWidth, stageHeight}, Point offset = {},
+              double scale = 1) const {
+        const std::string id = splitWords(xdotool("search --sync --onlyvisible --name Quillmoor")).at(0);
+        xdotool("windowmove " + id + " 0 0 windowsize --sync " + id + " " + toWords(window));
+        for (const std::string& gesture : gestures) {
+            const Words words = splitWords(gesture);
+            if (words[0] == "wait")
+                std::this_thread::sleep_for(Duration{toCount(words[1])});
+            else if (words[0] == "release")
+                xdotool("mouseup 1");
+            else
+                xdotool("mousemove " +
+                        toWords({offset.x + std::round(toCount(words[1]) * scale),
+                                 offset.y + std::round(toCount(words[2]) * scale)}) +
+                        (words[0] == "press" ? " mousedown 1" : ""));
+        }
+    }
+    /// As when the X server ends, or the connection to a remote one breaks.
+    void dropDisplay() const { server_.signal(SIGKILL); }
+
     ScratchDirectory storage;
 
 private:
@@ -49,12 +72,14 @@ private:
     std::string display_ = readDisplayNumber();
 };
 
+// A real machine takes time to load, which the waits allow for.
+constexpr std::string_view intoLevel1 =
+    "until Title\n wait 4000\n tap start_mc\n tap skipbtn\n tap lpan.a1\n until start\n wait 3000\n enter 1";
+
 /// The bare gestures with which the driver finishes level 1 from a first launch, without its optional tiles.
 Words gesturesOfLevel1() {
     Session session;
-    // A real machine takes time to load, which the waits allow for.
-    session.play("until Title\n wait 4000\n tap start_mc\n tap skipbtn\n tap lpan.a1\n until start\n wait "
-                 "3000\n enter 1");
+    session.play(intoLevel1);
     for (const RouteStage& stage : Route::of(1).stages)
         if (stage.view != "zoom10")
             session.play(joined(stage.lines, "\n"));
@@ -66,23 +91,7 @@ Words gesturesOfLevel1() {
 TEST_F(RealWindow, Level1IsFinishedWithTheMouseInAWindowOfAnotherShapeAndSigtermSaves) {
     const Words gestures = gesturesOfLevel1();
     Process quillmoor(game());
-    const std::string window = splitWords(xdotool("search --sync --onlyvisible --name Quillmoor")).at(0);
-    xdotool("windowmove " + window + " 0 0 windowsize --sync " + window + " 1440 630");
-    constexpr Point offset{160, 0};
-    constexpr double scale = 0.875;
-
-    for (const std::string& gesture : gestures) {
-        const Words words = splitWords(gesture);
-        if (words[0] == "wait")
-            std::this_thread::sleep_for(Duration{toCount(words[1])});
-        else if (words[0] == "release")
-            xdotool("mouseup 1");
-        else
-            xdotool("mousemove " +
-                    toWords({offset.x + std::round(toCount(words[1]) * scale),
-                             offset.y + std::round(toCount(words[2]) * scale)}) +
-                    (words[0] == "press" ? " mousedown 1" : ""));
-    }
+    play(gestures, {1440, 630}, {160, 0}, 0.875);
 
     quillmoor.signal(SIGTERM);
     const auto [status, output] = quillmoor.finish();
@@ -115,6 +124,51 @@ std::vector<std::string> optionsOf(const std::string& program) {
         }
     return names;
 }
+
+/// However the game is ended, a step that it showed three seconds before is kept.
+enum class Ending { sigkill, sighup, displayLost };
+
+class Ended : public RealWindow, public testing::WithParamInterface<Ending> {};
+
+TEST_P(Ended, ThreeSecondsAfterTheRodWasTakenTheRodIsKept) {
+    Session rehearsal;
+    rehearsal.play(std::string(intoLevel1) + "\n tap mc1\n expect puzzle1 1");
+    Process quillmoor(game());
+    play(rehearsal.device().takeJournal());
+    std::this_thread::sleep_for(3s);
+
+    GetParam() == Ending::displayLost ? dropDisplay()
+                                      : quillmoor.signal(GetParam() == Ending::sigkill ? SIGKILL : SIGHUP);
+    const auto [status, output] = quillmoor.finish();
+    const Record saved = decodeAmf3(DirectoryFiles(storage.path()).read("QuillMoor.conf").value()).asRecord();
+    switch (GetParam()) {
+    case Ending::sigkill: EXPECT_EQ(status, -1); break;
+    case Ending::sighup:
+        EXPECT_EQ(status, 0);
+        EXPECT_EQ(output, "");
+        EXPECT_TRUE(saved.has("currarr")) << "only deactivation writes this key";
+        break;
+    case Ending::displayLost:
+        EXPECT_EQ(status, 1);
+        EXPECT_THAT(output, HasSubstr("quillmoor: the display has gone away\n"));
+        EXPECT_TRUE(saved.has("currarr")) << "only deactivation writes this key";
+        break;
+    }
+
+    drive::Setup later;
+    later.options.storage = storage.path();
+    later.options.services = false;
+    later.wallClock = std::chrono::system_clock::now();
+    Session(later).play("enter 1\n expect puzzle1 1\n holds 1");
+}
+
+std::string nameOf(const testing::TestParamInfo<Ending>& info) {
+    constexpr std::array<const char*, 3> names{"Sigkill", "Sighup", "DisplayLost"};
+    return names.at(static_cast<std::size_t>(info.param));
+}
+
+INSTANTIATE_TEST_SUITE_P(Anyhow, Ended, testing::Values(Ending::sigkill, Ending::sighup, Ending::displayLost),
+                         nameOf);
 
 TEST_F(RealWindow, TheInstalledGameStartsFromAnywhereAndItsDesktopEntryNamesIt) {
     const ScratchDirectory prefix;

@@ -5,6 +5,7 @@
 #include "drive/words.hpp"
 #include "platform/display/renderer.hpp"
 #include "platform/files/directory_files.hpp"
+#include "platform/files/write_behind.hpp"
 #include "platform/network/network.hpp"
 #include "platform/sound/audio.hpp"
 #include "shell/game_shell.hpp"
@@ -22,14 +23,25 @@ Duration nextFrame(Duration now) {
     return Duration{(frame * second + framesPerSecond - 1) / framesPerSecond};
 }
 
+/// The storage directory, on a disk that may fill up: then nothing can be made or written on it.
+std::unique_ptr<Files> storageOn(const std::filesystem::path& path, const bool& diskFull) {
+    auto directory = std::make_unique<DirectoryFiles>(path, [&diskFull](std::string_view call) {
+        if (diskFull && (call == "create" || call == "write"))
+            throw FileError("cannot " + std::string(call) +
+                            " in the storage: no space is left on the device");
+    });
+    directory->requireWritable();
+    return directory;
+}
+
 } // namespace
 
 /// One run of the game with all that ends with it. It is its own speaker and operating system.
 struct Device::Launch final : Audio, System {
-    Launch(const Options& options, Output& sentOut, WallTime now)
-        : output(sentOut), launched(now), storage(options.storage),
+    Launch(const Options& options, const bool& diskFull, Output& sentOut, WallTime now)
+        : output(sentOut), launched(now),
+          storage(storageOn(options.storage, diskFull), WriteBehind::Worker::caller),
           packages(options.packages), host{stage, *this, storage, packages, network, *this, options} {
-        storage.requireWritable();
         stage.run([&] { shell = std::make_unique<GameShell>(host); });
     }
 
@@ -54,7 +66,8 @@ struct Device::Launch final : Audio, System {
     WallTime launched;
     Channel channels = 0;
     bool ended = false;
-    DirectoryFiles storage;
+    /// Written out at the end of each act: the disk keeps up with the game, and a kill finds all on it.
+    WriteBehind storage;
     DirectoryFiles packages;
     Network network;
     Stage stage;
@@ -66,7 +79,9 @@ struct Device::Launch final : Audio, System {
 
 Device::Device(Options options, WallTime wallClock)
     : options_(std::move(options)), lock_(DirectoryFiles(options_.storage).own()),
-      launch_(std::make_unique<Launch>(options_, output_, wallClock)) {}
+      launch_(std::make_unique<Launch>(options_, diskFull_, output_, wallClock)) {
+    writeOut();
+}
 
 Device::~Device() = default;
 
@@ -76,10 +91,20 @@ void Device::turn(const std::function<void()>& act) {
         aroundTurn(act);
     else if (!hadEnded)
         act();
+    writeOut();
     if (const auto faults = launch_->stage.takeFaults(); !faults.empty())
         throw Failure(joined(faults, "; "));
     if (hadEnded)
         throw Failure("the game has ended");
+}
+
+void Device::writeOut() {
+    launch_->storage.writeOut();
+    for (const WriteBehind::Failure& failure : launch_->storage.takeFailures()) {
+        launch_->warn(failure.name + " is not saved: " + failure.reason);
+        if (!ended())
+            launch_->stage.run([&] { launch_->shell->notSaved(failure.name); });
+    }
 }
 
 void Device::press(Point point) {
@@ -139,13 +164,19 @@ void Device::foreground() {
 
 void Device::kill() {
     log("kill");
-    launch_ = std::make_unique<Launch>(options_, output_, wallClock());
+    launch_ = std::make_unique<Launch>(options_, diskFull_, output_, wallClock());
+    writeOut();
 }
 
 void Device::close() {
     if (!ended())
         background();
     launch_->ended = true;
+}
+
+void Device::fillDisk(bool full) {
+    log(full ? "disk full" : "disk free");
+    diskFull_ = full;
 }
 
 void Device::setWallClock(WallTime time) {

@@ -51,6 +51,8 @@ public:
     void kill();
     /// As by the window's close button.
     void close();
+    /// Leaves no space on the storage's disk, or frees some again.
+    void fillDisk(bool full);
     /// Sets the calendar, as the user of a machine can; it runs on from there.
     void setWallClock(WallTime time);
 
@@ -86,9 +88,12 @@ private:
     struct Launch;
 
     void turn(const std::function<void()>& act);
+    /// Carries out the game's writes, and tells it of those that failed.
+    void writeOut();
     void log(std::string command);
 
     Options options_;
+    bool diskFull_ = false;
     Output output_;
     FolderLock lock_;
     std::unique_ptr<Launch> launch_;

@@ -79,6 +79,7 @@ const Driver::Command& Driver::findCommand(const std::string& name) {
         {"background", "",                0, 0,   [](D d, A, R) { d.device_.background(); }},
         {"foreground", "",                0, 0,   [](D d, A, R) { d.device_.foreground(); }},
         {"kill",       "",                0, 0,   [](D d, A, R) { d.device_.kill(); }},
+        {"disk",       "full|free",       1, 1,   [](D d, A a, R) { d.disk(a[0]); }},
         {"expect",     "KEY VALUE",       2, any, [](D d, A a, R) { d.expect(a[0], joined(a.subspan(1))); }},
         {"holds",      "ITEM...",         0, any, [](D d, A a, R) { d.holds(a); }},
         {"state",      "",                0, 0,   [](D d, A, R answer) { answer = d.state(); }},
@@ -91,6 +92,12 @@ const Driver::Command& Driver::findCommand(const std::string& name) {
     if (command == std::end(commands))
         throw Failure("there is no command '" + name + "'");
     return *command;
+}
+
+void Driver::disk(const std::string& state) {
+    if (state != "full" && state != "free")
+        throw Failure("usage: disk full|free");
+    device_.fillDisk(state == "full");
 }
 
 Record Driver::run(std::string_view line) {

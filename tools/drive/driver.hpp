@@ -30,6 +30,7 @@ private:
     void until(const std::string& label);
     void finish(Arguments lastView);
     void lock(Arguments arguments);
+    void disk(const std::string& state);
     void expect(const std::string& key, const std::string& wanted) const;
     void holds(Arguments items) const;
     void shot(const std::string& file);

@@ -46,6 +46,7 @@ void Stage::fault(std::string what) {
 
 void Stage::advanceTo(Duration time) {
     state_->advanceTo(time);
+    state_->endHostTurn();
 }
 
 std::optional<Duration> Stage::nextWake() const {
@@ -54,22 +55,33 @@ std::optional<Duration> Stage::nextWake() const {
 
 void Stage::pointerMove(Point position) {
     state_->pointer.move(position);
+    state_->endHostTurn();
 }
 
 void Stage::pointerPress(Point position) {
     state_->pointer.press(position);
+    state_->endHostTurn();
 }
 
 void Stage::pointerRelease(Point position) {
     state_->pointer.release(position);
+    state_->endHostTurn();
 }
 
 void Stage::pointerCancel() {
     state_->pointer.cancel();
+    state_->endHostTurn();
 }
 
 void Stage::run(const std::function<void()>& handler) {
     state_->turn(handler);
+    state_->endHostTurn();
+}
+
+std::shared_ptr<void> Stage::afterEachTurn(std::function<void()> check) {
+    auto watcher = std::make_shared<std::function<void()>>(std::move(check));
+    state_->turnWatchers.push_back(watcher);
+    return watcher;
 }
 
 Clip Stage::clipAt(Point position) const {

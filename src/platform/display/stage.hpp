@@ -50,6 +50,8 @@ public:
     void pointerCancel();
     /// Calls into the game from outside: for a key, the lifecycle, an answer from the network.
     void run(const std::function<void()>& handler);
+    /// Has `check` run at the end of each of the calls above, for as long as the handle is kept.
+    [[nodiscard]] std::shared_ptr<void> afterEachTurn(std::function<void()> check);
 
     /// The clip that a press at this point would go to.
     Clip clipAt(Point position) const;

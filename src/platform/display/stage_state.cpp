@@ -87,6 +87,15 @@ void StageState::turn(const std::function<void()>& handler) {
     }
 }
 
+void StageState::endHostTurn() {
+    if (inTurn_)
+        return;
+    std::erase_if(turnWatchers, [](const auto& watcher) { return watcher.expired(); });
+    for (const auto& entry : std::vector(turnWatchers))
+        if (const auto watcher = entry.lock())
+            turn(*watcher);
+}
+
 std::optional<Duration> StageState::nextFrameTime() const {
     if (std::ranges::any_of(playing_, isAwake) || std::ranges::any_of(tasks, runsEachFrame))
         return frameAfter(now);

@@ -38,6 +38,7 @@ struct StageState {
     Duration now{0};
     std::vector<std::shared_ptr<Task>> tasks; ///< in the order in which they were started
     std::vector<std::shared_ptr<void>> retired;
+    std::vector<std::weak_ptr<std::function<void()>>> turnWatchers;
 
     void fault(std::string what);
     void notePlaying(Node& node);
@@ -48,6 +49,8 @@ struct StageState {
     void turn(const std::function<void()>& handler);
     void advanceTo(Duration time);
     std::optional<Duration> nextWake() const;
+    /// Runs the turn watchers, unless the host's call came from within a turn.
+    void endHostTurn();
 
 private:
     std::optional<Duration> nextFrameTime() const;

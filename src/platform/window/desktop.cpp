@@ -3,6 +3,7 @@
 #include "platform/display/renderer.hpp"
 #include "platform/display/stage.hpp"
 #include "platform/files/directory_files.hpp"
+#include "platform/files/write_behind.hpp"
 #include "platform/network/network.hpp"
 #include "platform/options.hpp"
 #include "platform/sound/mixer.hpp"
@@ -11,6 +12,7 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <iostream>
 
 namespace qm {
@@ -25,6 +27,16 @@ constexpr Duration shortestTurn = 6ms;
 constexpr Duration longestSleep = 1s;
 /// After the process has been stopped for longer, the game goes on from where it was instead of catching up.
 constexpr Duration longestStep = 3s;
+/// How long the game waits at its end for the disk to take what it has saved.
+constexpr std::chrono::milliseconds lastWrites = 5s;
+
+/// Whatever ends the game, what it saved goes to the disk first, if the disk answers.
+void finishWrites(WriteBehind& storage) {
+    if (!storage.drain(lastWrites))
+        std::cerr << "quillmoor: the disk has not taken the last saves in time\n";
+    for (const WriteBehind::Failure& failure : storage.takeFailures())
+        std::cerr << "quillmoor: " << failure.name << " is not saved: " << failure.reason << '\n';
+}
 
 class DesktopSystem final : public System {
 public:
@@ -50,8 +62,8 @@ public:
 
 class Desktop {
 public:
-    Desktop(const Options& options, Files& storage, const Launcher& launch)
-        : window_(options.fullscreen),
+    Desktop(const Options& options, WriteBehind& storage, const Launcher& launch)
+        : storage_(storage), window_(options.fullscreen, [this] { displayLost(); }),
           packages_(options.packages), host_{stage_,   *audio_, storage, packages_,
                                              network_, system_, options} {
         stage_.run([&] { application_ = launch(host_); });
@@ -67,6 +79,7 @@ public:
                     handle(*event);
             for (const std::string& fault : stage_.takeFaults())
                 system_.warn(fault);
+            reportFailedWrites();
         }
         if (system_.failure)
             throw std::runtime_error(*system_.failure);
@@ -117,6 +130,23 @@ private:
         }
     }
 
+    /// Nothing can be shown or heard from any more, and the display's library would end the process on
+    /// return: the game saves as on closing, and ends it itself.
+    [[noreturn]] void displayLost() {
+        system_.warn("the display has gone away");
+        if (application_)
+            deactivate();
+        finishWrites(storage_);
+        std::_Exit(EXIT_FAILURE);
+    }
+
+    void reportFailedWrites() {
+        for (const WriteBehind::Failure& failure : storage_.takeFailures()) {
+            system_.warn(failure.name + " is not saved: " + failure.reason);
+            stage_.run([&] { application_->notSaved(failure.name); });
+        }
+    }
+
     void setActive(bool active) {
         if (active == active_)
             return;
@@ -132,6 +162,7 @@ private:
         stage_.run([&] { application_->deactivate(); });
     }
 
+    WriteBehind& storage_;
     Window window_;
     std::unique_ptr<Audio> audio_ = openMixer();
     DirectoryFiles packages_;
@@ -148,9 +179,17 @@ private:
 } // namespace
 
 void runOnDesktop(const Options& options, const Launcher& launch) {
-    DirectoryFiles storage(options.storage);
-    const FolderLock lock = storage.own();
-    Desktop(options, storage, launch).run();
+    auto directory = std::make_unique<DirectoryFiles>(options.storage);
+    // Held until the last write is out, which the queue's end waits for.
+    const FolderLock lock = directory->own();
+    WriteBehind storage(std::move(directory), WriteBehind::Worker::thread);
+    try {
+        Desktop(options, storage, launch).run();
+    } catch (...) {
+        finishWrites(storage);
+        throw;
+    }
+    finishWrites(storage);
 }
 
 } // namespace qm

@@ -5,8 +5,10 @@
 #include "platform/window/icon.hpp"
 
 #include <SDL.h>
+#include <SDL_syswm.h>
 
 #include <algorithm>
+#include <csignal>
 #include <cstdlib>
 #include <stdexcept>
 #include <string_view>
@@ -74,9 +76,44 @@ void showIcon(SDL_Window* window) {
     SDL_FreeSurface(surface);
 }
 
+/// A hang-up, from a terminal that closes or a session that ends, ends the game as SIGTERM does: SDL turns
+/// that into a request to quit, and the game saves on its way out.
+extern "C" void hangUp(int /*signal*/) {
+    std::raise(SIGTERM);
+}
+
+void handleHangUp() {
+    struct sigaction before {};
+    sigaction(SIGHUP, nullptr, &before);
+    if (before.sa_handler != SIG_DFL) // ignored by whoever started the game, say
+        return;
+    struct sigaction action {};
+    action.sa_handler = hangUp;
+    sigemptyset(&action.sa_mask);
+    sigaction(SIGHUP, &action, nullptr);
+}
+
+void ignoreHangUp() {
+    struct sigaction current {};
+    sigaction(SIGHUP, nullptr, &current);
+    if (current.sa_handler == hangUp) {
+        current.sa_handler = SIG_DFL;
+        sigaction(SIGHUP, &current, nullptr);
+    }
+}
+
+/// Xlib's handler takes no argument of ours, and it serves every connection, SDL opening more than one.
+const std::function<void()>* whenDisplayLost = nullptr;
+
+extern "C" int lostConnection(Display* /*display*/) {
+    if (whenDisplayLost)
+        (*whenDisplayLost)();
+    return 0; // and Xlib ends the process
+}
+
 } // namespace
 
-Window::Window(bool fullscreen) {
+Window::Window(bool fullscreen, std::function<void()> displayLost) : displayLost_(std::move(displayLost)) {
     startVideo();
     const Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI |
                          (fullscreen ? Uint32{SDL_WINDOW_FULLSCREEN_DESKTOP} : 0);
@@ -92,9 +129,26 @@ Window::Window(bool fullscreen) {
     showIcon(window_);
     SDL_StopTextInput();
     hand_ = SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_HAND);
+    watchDisplay();
+    handleHangUp();
+}
+
+// Xlib ends the process when the display goes away; the game would lose what it has not saved.
+void Window::watchDisplay() {
+    SDL_SysWMinfo info;
+    SDL_VERSION(&info.version);
+    if (!displayLost_ || !SDL_GetWindowWMInfo(window_, &info) || info.subsystem != SDL_SYSWM_X11)
+        return;
+    whenDisplayLost = &displayLost_;
+    previousHandler_ = reinterpret_cast<void (*)()>(XSetIOErrorHandler(lostConnection));
 }
 
 Window::~Window() {
+    ignoreHangUp();
+    if (whenDisplayLost == &displayLost_) {
+        XSetIOErrorHandler(reinterpret_cast<XIOErrorHandler>(previousHandler_));
+        whenDisplayLost = nullptr;
+    }
     SDL_FreeCursor(hand_);
     SDL_DestroyWindow(window_);
     SDL_Quit();

@@ -3,6 +3,7 @@
 #include "platform/display/geometry.hpp"
 #include "platform/time/clock.hpp"
 
+#include <functional>
 #include <optional>
 
 struct SDL_Cursor;
@@ -21,11 +22,12 @@ struct WindowEvent {
 };
 
 /// The game's window: its pixels, its cursor, and what the player and the system do to it.
-/// SIGTERM and SIGINT arrive as `close`.
+/// SIGTERM, SIGINT and SIGHUP arrive as `close`.
 class Window {
 public:
-    /// Throws `std::runtime_error` when there is no display.
-    explicit Window(bool fullscreen);
+    /// Is called when the connection to the display breaks, which leaves nothing to show and nothing to
+    /// hear from; it must not return. Throws `std::runtime_error` when there is no display.
+    Window(bool fullscreen, std::function<void()> displayLost);
     ~Window();
     Window(const Window&) = delete;
     Window& operator=(const Window&) = delete;
@@ -42,12 +44,15 @@ public:
 
 private:
     std::optional<WindowEvent> translate(const SDL_Event& event);
+    void watchDisplay();
     Point onStage(int x, int y) const;
 
     SDL_Window* window_ = nullptr;
     SDL_Cursor* hand_ = nullptr;
     bool handShown_ = false;
     bool blank_ = true;
+    std::function<void()> displayLost_;
+    void (*previousHandler_)() = nullptr; ///< Xlib's, while the display is watched
 };
 
 } // namespace qm
