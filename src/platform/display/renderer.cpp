@@ -137,6 +137,54 @@ bool isLaidByHand(const Layer& layer) {
     return (isTurned(layer) || isMirrored(layer)) && std::ranges::all_of(layer.masks, isBoxOfWholePixels);
 }
 
+/// Clips `canvas` to the box and to the layer's masks.
+void clipTo(cairo_t* canvas, const Rect& box, const Layer& layer) {
+    cairo_rectangle(canvas, box.x, box.y, box.width, box.height);
+    cairo_clip(canvas);
+    for (const Polygon& mask : layer.masks) {
+        for (const Point corner : mask.corners)
+            cairo_line_to(canvas, corner.x, corner.y);
+        cairo_clip(canvas);
+    }
+}
+
+/// Pixels of this thread's own to lay a layer on before it is laid through its masks, kept from one frame
+/// to the next: fresh memory of that size would cost a fault for each page.
+std::span<std::uint32_t> scratchFor(std::size_t pixels) {
+    thread_local std::vector<std::uint32_t> scratch;
+    if (scratch.size() < pixels)
+        scratch.resize(pixels);
+    std::fill_n(scratch.begin(), pixels, 0);
+    return {scratch.data(), pixels};
+}
+
+/// A turned layer seen through masks of another shape, which Cairo would sample slowly, turned and clipped
+/// at once: it is laid by hand on clear pixels of its own, which Cairo then lays through the masks unturned.
+void paintTurnedThroughMasks(cairo_t* canvas, PaintCrew* crew, const Layer& layer, const Raster& raster,
+                             const Rect& box) {
+    Rect within = box;
+    for (const Polygon& mask : layer.masks)
+        within = within.intersected(mask.bounds().roundedOut());
+    if (within.empty())
+        return;
+    const int width = static_cast<int>(within.width);
+    const int height = static_cast<int>(within.height);
+    const auto pixels = scratchFor(static_cast<std::size_t>(width) * static_cast<std::size_t>(height));
+    const Surface apart(cairo_image_surface_create_for_data(reinterpret_cast<unsigned char*>(pixels.data()),
+                                                            CAIRO_FORMAT_ARGB32, width, height,
+                                                            width * int(sizeof(std::uint32_t))));
+    Matrix shifted = layer.placement;
+    shifted.e -= within.x;
+    shifted.f -= within.y;
+    paintBilinear(apart, raster, shifted, 1, {0, 0, within.width, within.height}, crew);
+    cairo_surface_mark_dirty(apart.get());
+    cairo_save(canvas);
+    clipTo(canvas, within, layer);
+    cairo_set_source_surface(canvas, apart.get(), within.x, within.y);
+    cairo_paint_with_alpha(canvas, layer.alpha);
+    cairo_restore(canvas);
+}
+
 /// `canvas` draws on `target`. The crew, if any, shares out a large turned layer.
 void paintLayer(cairo_t* canvas, const Surface& target, PaintCrew* crew, const Layer& layer,
                 const Raster& raster, const Rect& damage) {
@@ -150,14 +198,12 @@ void paintLayer(cairo_t* canvas, const Surface& target, PaintCrew* crew, const L
         paintBilinear(target, raster, layer.placement, layer.alpha, within, crew);
         return;
     }
-    cairo_save(canvas);
-    cairo_rectangle(canvas, box.x, box.y, box.width, box.height);
-    cairo_clip(canvas);
-    for (const Polygon& mask : layer.masks) {
-        for (const Point corner : mask.corners)
-            cairo_line_to(canvas, corner.x, corner.y);
-        cairo_clip(canvas);
+    if (isTurned(layer) || isMirrored(layer)) {
+        paintTurnedThroughMasks(canvas, crew, layer, raster, box);
+        return;
     }
+    cairo_save(canvas);
+    clipTo(canvas, box, layer);
     applyMatrix(canvas, layer.placement);
     cairo_set_source_surface(canvas, raster.surface.get(), raster.box.x, raster.box.y);
     cairo_pattern_set_filter(cairo_get_source(canvas), CAIRO_FILTER_BILINEAR);
