@@ -148,20 +148,34 @@ void clipTo(cairo_t* canvas, const Rect& box, const Layer& layer) {
     }
 }
 
-/// Pixels of this thread's own to lay a layer on before it is laid through its masks, kept from one frame
-/// to the next: fresh memory of that size would cost a fault for each page.
-std::span<std::uint32_t> scratchFor(std::size_t pixels) {
-    thread_local std::vector<std::uint32_t> scratch;
-    if (scratch.size() < pixels)
-        scratch.resize(pixels);
-    std::fill_n(scratch.begin(), pixels, 0);
-    return {scratch.data(), pixels};
-}
+/// Clear pixels to lay a layer on before it is laid through its masks. They are kept while each frame
+/// uses them, as a door does that swings open in its frame: fresh memory of that size would cost a fault
+/// for each page. The first frame that does not use them gives them back.
+class Scratch {
+public:
+    std::span<std::uint32_t> clear(std::size_t count) {
+        used_ = true;
+        if (pixels_.size() < count)
+            pixels_.resize(count);
+        std::fill_n(pixels_.begin(), count, 0);
+        return {pixels_.data(), count};
+    }
+
+    /// At the end of a frame.
+    void keepIfUsed() {
+        if (!std::exchange(used_, false))
+            pixels_ = {};
+    }
+
+private:
+    std::vector<std::uint32_t> pixels_;
+    bool used_ = false;
+};
 
 /// A turned layer seen through masks of another shape, which Cairo would sample slowly, turned and clipped
 /// at once: it is laid by hand on clear pixels of its own, which Cairo then lays through the masks unturned.
-void paintTurnedThroughMasks(cairo_t* canvas, PaintCrew* crew, const Layer& layer, const Raster& raster,
-                             const Rect& box) {
+void paintTurnedThroughMasks(cairo_t* canvas, PaintCrew* crew, Scratch& scratch, const Layer& layer,
+                             const Raster& raster, const Rect& box) {
     Rect within = box;
     for (const Polygon& mask : layer.masks)
         within = within.intersected(mask.bounds().roundedOut());
@@ -169,7 +183,7 @@ void paintTurnedThroughMasks(cairo_t* canvas, PaintCrew* crew, const Layer& laye
         return;
     const int width = static_cast<int>(within.width);
     const int height = static_cast<int>(within.height);
-    const auto pixels = scratchFor(static_cast<std::size_t>(width) * static_cast<std::size_t>(height));
+    const auto pixels = scratch.clear(static_cast<std::size_t>(width) * static_cast<std::size_t>(height));
     const Surface apart(cairo_image_surface_create_for_data(reinterpret_cast<unsigned char*>(pixels.data()),
                                                             CAIRO_FORMAT_ARGB32, width, height,
                                                             width * int(sizeof(std::uint32_t))));
@@ -186,7 +200,7 @@ void paintTurnedThroughMasks(cairo_t* canvas, PaintCrew* crew, const Layer& laye
 }
 
 /// `canvas` draws on `target`. The crew, if any, shares out a large turned layer.
-void paintLayer(cairo_t* canvas, const Surface& target, PaintCrew* crew, const Layer& layer,
+void paintLayer(cairo_t* canvas, const Surface& target, PaintCrew* crew, Scratch& scratch, const Layer& layer,
                 const Raster& raster, const Rect& damage) {
     const Rect box = layer.box.intersected(damage);
     if (box.empty())
@@ -199,7 +213,7 @@ void paintLayer(cairo_t* canvas, const Surface& target, PaintCrew* crew, const L
         return;
     }
     if (isTurned(layer) || isMirrored(layer)) {
-        paintTurnedThroughMasks(canvas, crew, layer, raster, box);
+        paintTurnedThroughMasks(canvas, crew, scratch, layer, raster, box);
         return;
     }
     cairo_save(canvas);
@@ -221,7 +235,7 @@ struct Span {
 
 /// Paints the span of layers over the box, on `target` through `canvas`: from the background up if it is
 /// the first.
-void paintBox(cairo_t* canvas, const Surface& target, PaintCrew* crew, const Rect& box,
+void paintBox(cairo_t* canvas, const Surface& target, PaintCrew* crew, Scratch& scratch, const Rect& box,
               const std::vector<Layer>& layers, const std::vector<const Raster*>& rasters, Span span) {
     if (span.first == 0) {
         setColour(canvas, background);
@@ -229,7 +243,7 @@ void paintBox(cairo_t* canvas, const Surface& target, PaintCrew* crew, const Rec
         cairo_fill(canvas);
     }
     for (std::size_t i = span.first; i < span.end; ++i)
-        paintLayer(canvas, target, crew, layers[i], *rasters[i], box);
+        paintLayer(canvas, target, crew, scratch, layers[i], *rasters[i], box);
 }
 
 /// A surface of its own over the same pixels, so that no two threads share one of the library's objects.
@@ -287,7 +301,8 @@ void paintBand(const Surface& picture, const Rect& band, const std::vector<Layer
     std::vector<const Raster*> pointers;
     for (const auto& raster : rasters)
         pointers.push_back(&sources.emplace_back(raster->box, alias(raster->surface.get())));
-    paintBox(canvas.get(), own, nullptr, band, layers, pointers, span);
+    Scratch scratch;
+    paintBox(canvas.get(), own, nullptr, scratch, band, layers, pointers, span);
 }
 
 /// Paints a large box in bands, shared out among the crew: a whole screen takes several milliseconds on one
@@ -388,6 +403,7 @@ struct Renderer::Parts {
     PaintCrew crew{painters - 1};
     std::vector<Layer> layers;
     Underlay underlay;
+    Scratch scratch;
     std::optional<std::uint64_t> paintedRevision; ///< nothing: the picture is still blank
     bool unfinished = false; ///< a drawing from outside was not ready, and is painted when it is
 
@@ -399,7 +415,7 @@ struct Renderer::Parts {
             paintInBands(crew, surface, box, layers, rasters, span);
         } else {
             const Canvas canvas(cairo_create(surface.get()));
-            paintBox(canvas.get(), surface, &crew, box, layers, pointers, span);
+            paintBox(canvas.get(), surface, &crew, scratch, box, layers, pointers, span);
         }
     }
 
@@ -449,6 +465,7 @@ struct Renderer::Parts {
             const Rect onStage = box.intersected(stageBox);
             area += onStage.width * onStage.height;
         }
+        scratch.keepIfUsed();
         if (area >= marginsFollowShare * stageBox.width * stageBox.height)
             for (const Rect& margin : paintMargins(surface, stageBox))
                 painted = painted.united(margin);
