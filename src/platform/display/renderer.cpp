@@ -137,8 +137,70 @@ bool isLaidByHand(const Layer& layer) {
     return (isTurned(layer) || isMirrored(layer)) && std::ranges::all_of(layer.masks, isBoxOfWholePixels);
 }
 
+/// Clips `canvas` to the box and to the layer's masks.
+void clipTo(cairo_t* canvas, const Rect& box, const Layer& layer) {
+    cairo_rectangle(canvas, box.x, box.y, box.width, box.height);
+    cairo_clip(canvas);
+    for (const Polygon& mask : layer.masks) {
+        for (const Point corner : mask.corners)
+            cairo_line_to(canvas, corner.x, corner.y);
+        cairo_clip(canvas);
+    }
+}
+
+/// Clear pixels to lay a layer on before it is laid through its masks. They are kept while each frame
+/// uses them, as a door does that swings open in its frame: fresh memory of that size would cost a fault
+/// for each page. The first frame that does not use them gives them back.
+class Scratch {
+public:
+    std::span<std::uint32_t> clear(std::size_t count) {
+        used_ = true;
+        if (pixels_.size() < count)
+            pixels_.resize(count);
+        std::fill_n(pixels_.begin(), count, 0);
+        return {pixels_.data(), count};
+    }
+
+    /// At the end of a frame.
+    void keepIfUsed() {
+        if (!std::exchange(used_, false))
+            pixels_ = {};
+    }
+
+private:
+    std::vector<std::uint32_t> pixels_;
+    bool used_ = false;
+};
+
+/// A turned layer seen through masks of another shape, which Cairo would sample slowly, turned and clipped
+/// at once: it is laid by hand on clear pixels of its own, which Cairo then lays through the masks unturned.
+void paintTurnedThroughMasks(cairo_t* canvas, PaintCrew* crew, Scratch& scratch, const Layer& layer,
+                             const Raster& raster, const Rect& box) {
+    Rect within = box;
+    for (const Polygon& mask : layer.masks)
+        within = within.intersected(mask.bounds().roundedOut());
+    if (within.empty())
+        return;
+    const int width = static_cast<int>(within.width);
+    const int height = static_cast<int>(within.height);
+    const auto pixels = scratch.clear(static_cast<std::size_t>(width) * static_cast<std::size_t>(height));
+    const Surface apart(cairo_image_surface_create_for_data(reinterpret_cast<unsigned char*>(pixels.data()),
+                                                            CAIRO_FORMAT_ARGB32, width, height,
+                                                            width * int(sizeof(std::uint32_t))));
+    Matrix shifted = layer.placement;
+    shifted.e -= within.x;
+    shifted.f -= within.y;
+    paintBilinear(apart, raster, shifted, 1, {0, 0, within.width, within.height}, crew);
+    cairo_surface_mark_dirty(apart.get());
+    cairo_save(canvas);
+    clipTo(canvas, within, layer);
+    cairo_set_source_surface(canvas, apart.get(), within.x, within.y);
+    cairo_paint_with_alpha(canvas, layer.alpha);
+    cairo_restore(canvas);
+}
+
 /// `canvas` draws on `target`. The crew, if any, shares out a large turned layer.
-void paintLayer(cairo_t* canvas, const Surface& target, PaintCrew* crew, const Layer& layer,
+void paintLayer(cairo_t* canvas, const Surface& target, PaintCrew* crew, Scratch& scratch, const Layer& layer,
                 const Raster& raster, const Rect& damage) {
     const Rect box = layer.box.intersected(damage);
     if (box.empty())
@@ -150,14 +212,12 @@ void paintLayer(cairo_t* canvas, const Surface& target, PaintCrew* crew, const L
         paintBilinear(target, raster, layer.placement, layer.alpha, within, crew);
         return;
     }
-    cairo_save(canvas);
-    cairo_rectangle(canvas, box.x, box.y, box.width, box.height);
-    cairo_clip(canvas);
-    for (const Polygon& mask : layer.masks) {
-        for (const Point corner : mask.corners)
-            cairo_line_to(canvas, corner.x, corner.y);
-        cairo_clip(canvas);
+    if (isTurned(layer) || isMirrored(layer)) {
+        paintTurnedThroughMasks(canvas, crew, scratch, layer, raster, box);
+        return;
     }
+    cairo_save(canvas);
+    clipTo(canvas, box, layer);
     applyMatrix(canvas, layer.placement);
     cairo_set_source_surface(canvas, raster.surface.get(), raster.box.x, raster.box.y);
     cairo_pattern_set_filter(cairo_get_source(canvas), CAIRO_FILTER_BILINEAR);
@@ -175,7 +235,7 @@ struct Span {
 
 /// Paints the span of layers over the box, on `target` through `canvas`: from the background up if it is
 /// the first.
-void paintBox(cairo_t* canvas, const Surface& target, PaintCrew* crew, const Rect& box,
+void paintBox(cairo_t* canvas, const Surface& target, PaintCrew* crew, Scratch& scratch, const Rect& box,
               const std::vector<Layer>& layers, const std::vector<const Raster*>& rasters, Span span) {
     if (span.first == 0) {
         setColour(canvas, background);
@@ -183,7 +243,7 @@ void paintBox(cairo_t* canvas, const Surface& target, PaintCrew* crew, const Rec
         cairo_fill(canvas);
     }
     for (std::size_t i = span.first; i < span.end; ++i)
-        paintLayer(canvas, target, crew, layers[i], *rasters[i], box);
+        paintLayer(canvas, target, crew, scratch, layers[i], *rasters[i], box);
 }
 
 /// A surface of its own over the same pixels, so that no two threads share one of the library's objects.
@@ -241,7 +301,8 @@ void paintBand(const Surface& picture, const Rect& band, const std::vector<Layer
     std::vector<const Raster*> pointers;
     for (const auto& raster : rasters)
         pointers.push_back(&sources.emplace_back(raster->box, alias(raster->surface.get())));
-    paintBox(canvas.get(), own, nullptr, band, layers, pointers, span);
+    Scratch scratch;
+    paintBox(canvas.get(), own, nullptr, scratch, band, layers, pointers, span);
 }
 
 /// Paints a large box in bands, shared out among the crew: a whole screen takes several milliseconds on one
@@ -342,6 +403,7 @@ struct Renderer::Parts {
     PaintCrew crew{painters - 1};
     std::vector<Layer> layers;
     Underlay underlay;
+    Scratch scratch;
     std::optional<std::uint64_t> paintedRevision; ///< nothing: the picture is still blank
     bool unfinished = false; ///< a drawing from outside was not ready, and is painted when it is
 
@@ -353,7 +415,7 @@ struct Renderer::Parts {
             paintInBands(crew, surface, box, layers, rasters, span);
         } else {
             const Canvas canvas(cairo_create(surface.get()));
-            paintBox(canvas.get(), surface, &crew, box, layers, pointers, span);
+            paintBox(canvas.get(), surface, &crew, scratch, box, layers, pointers, span);
         }
     }
 
@@ -403,6 +465,7 @@ struct Renderer::Parts {
             const Rect onStage = box.intersected(stageBox);
             area += onStage.width * onStage.height;
         }
+        scratch.keepIfUsed();
         if (area >= marginsFollowShare * stageBox.width * stageBox.height)
             for (const Rect& margin : paintMargins(surface, stageBox))
                 painted = painted.united(margin);
