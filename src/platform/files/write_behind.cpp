@@ -8,14 +8,14 @@
 namespace qm {
 
 struct WriteBehind::Change {
-    enum Kind { write, remove, rename };
+    enum class Kind { write, remove, rename };
 
     Kind kind;
     std::string name;
     std::string to; ///< of a rename
     std::shared_ptr<const std::string> content;
 
-    bool touches(std::string_view file) const { return name == file || (kind == rename && to == file); }
+    bool touches(std::string_view file) const { return name == file || (kind == Kind::rename && to == file); }
 };
 
 struct WriteBehind::Queue {
@@ -29,12 +29,12 @@ struct WriteBehind::Queue {
         std::optional<Failure> failure;
         try {
             switch (change.kind) {
-            case Change::write: files->replace(change.name, *change.content); break;
-            case Change::remove: files->remove(change.name); break;
-            case Change::rename: files->rename(change.name, change.to); break;
+            case Change::Kind::write: files->replace(change.name, *change.content); break;
+            case Change::Kind::remove: files->remove(change.name); break;
+            case Change::Kind::rename: files->rename(change.name, change.to); break;
             }
         } catch (const std::exception& error) {
-            failure = Failure{change.kind == Change::rename ? change.to : change.name, error.what()};
+            failure = Failure{change.kind == Change::Kind::rename ? change.to : change.name, error.what()};
         }
         lock.lock();
         changes.pop_front();
@@ -103,12 +103,13 @@ WriteBehind::Outcome WriteBehind::outcome(std::string_view name) const {
         const Change& change = changes[i];
         if (!change.touches(outcome.diskName))
             continue;
-        if (change.kind == Change::rename && change.to == outcome.diskName && change.name != change.to) {
+        if (change.kind == Change::Kind::rename && change.to == outcome.diskName &&
+            change.name != change.to) {
             outcome.diskName = change.name;
             outcome.renaming = i == 0 && queue_->inHand;
             continue;
         }
-        outcome.state = change.kind == Change::write ? Outcome::present : Outcome::absent;
+        outcome.state = change.kind == Change::Kind::write ? Outcome::present : Outcome::absent;
         outcome.content = change.content;
         return outcome;
     }
@@ -167,15 +168,15 @@ std::vector<std::string> WriteBehind::list(std::string_view directory) const {
 }
 
 void WriteBehind::replace(std::string_view name, std::string_view content) {
-    add({Change::write, std::string(name), {}, std::make_shared<const std::string>(content)});
+    add({Change::Kind::write, std::string(name), {}, std::make_shared<const std::string>(content)});
 }
 
 void WriteBehind::rename(std::string_view from, std::string_view to) {
-    add({Change::rename, std::string(from), std::string(to), {}});
+    add({Change::Kind::rename, std::string(from), std::string(to), {}});
 }
 
 void WriteBehind::remove(std::string_view name) {
-    add({Change::remove, std::string(name), {}, {}});
+    add({Change::Kind::remove, std::string(name), {}, {}});
 }
 
 void WriteBehind::add(Change change) {
@@ -185,7 +186,7 @@ void WriteBehind::add(Change change) {
         const auto last = std::find_if(changes.rbegin(), changes.rend(),
                                        [&](const Change& queued) { return queued.touches(change.name); });
         const bool waiting = last != changes.rend() && !(last == std::prev(changes.rend()) && queue_->inHand);
-        if (change.kind != Change::rename && waiting && last->kind != Change::rename)
+        if (change.kind != Change::Kind::rename && waiting && last->kind != Change::Kind::rename)
             *last = std::move(change);
         else
             changes.push_back(std::move(change));
