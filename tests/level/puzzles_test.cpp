@@ -43,6 +43,27 @@ TEST_F(Workshop, ABoardRefusesFarSwapsAndIsResetWithItsSelection) {
     EXPECT_THAT(calls(), IsEmpty());
 }
 
+TEST_F(Workshop, APieceDraggedOntoAnotherPlaceSwapsAsTwoPressesWould) {
+    resumeIn("zoom41", {{"puzzle3", 1}});
+    const auto layout = [this] {
+        return std::vector{clip("q1").frame(), clip("q2").frame(), clip("q3").frame()};
+    };
+    const auto dragOnto = [this](std::string_view from, std::string_view to) {
+        press(from);
+        stage.pointerMove(middleOf(to));
+        release();
+        wait(2s);
+    };
+    dragOnto("q2", "q3");
+    EXPECT_THAT(layout(), ElementsAre(2, 3, 1));
+    dragOnto("q1", "q3"); // out of reach: refused, and nothing stays chosen
+    EXPECT_THAT(layout(), ElementsAre(2, 3, 1));
+    // A press that completes a pair is not taken twice when the pointer is let go elsewhere.
+    tap("q1");
+    dragOnto("q2", "q3");
+    EXPECT_THAT(layout(), ElementsAre(3, 2, 1));
+}
+
 TEST_F(Workshop, ThePuzzlesRulesStandInTheBandThatItAsksForUnderAVeilOverTheBoard) {
     const struct {
         std::optional<RulesBand> asked;

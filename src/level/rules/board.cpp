@@ -32,6 +32,10 @@ void Board::onClick(const Clip& part, std::function<void()> listener) {
     listen(part, Pointer::click, std::move(listener));
 }
 
+void Board::onRelease(const Clip& part, std::function<void()> listener) {
+    listen(part, Pointer::release, std::move(listener));
+}
+
 void Board::listen(const Clip& part, Pointer kind, std::function<void()> listener) {
     part.on(kind, std::move(listener));
     part.setHandCursor(true);

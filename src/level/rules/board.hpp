@@ -44,6 +44,8 @@ protected:
     /// These give the part the hand cursor too.
     void onPress(const Clip& part, std::function<void()> listener);
     void onClick(const Clip& part, std::function<void()> listener);
+    /// The pointer let go over the part, wherever it was pressed.
+    void onRelease(const Clip& part, std::function<void()> listener);
     /// Call it with the winning move, or from the end of a gated motion that the move started: the win is
     /// saved at once, and input stays off through `pause` and whatever follows.
     void solve(Duration pause = {});

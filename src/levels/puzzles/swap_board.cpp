@@ -1,5 +1,7 @@
 #include "levels/puzzles/swap_board.hpp"
 
+#include <utility>
+
 namespace qm {
 
 SwapBoard::SwapBoard(const BoardSite& site, const SwapPuzzle& start, SwapStyle look)
@@ -7,10 +9,19 @@ SwapBoard::SwapBoard(const BoardSite& site, const SwapPuzzle& start, SwapStyle l
 
 void SwapBoard::setUp() {
     puzzle = start_;
+    pressed_ = 0;
     deselect();
     show();
-    for (int place = 1; place <= puzzle.places(); ++place)
-        onPress(placeClip(place), [this, place] { press(place); });
+    for (int place = 1; place <= puzzle.places(); ++place) {
+        onPress(placeClip(place), [this, place] {
+            pressed_ = place;
+            press(place);
+        });
+        onRelease(placeClip(place), [this, place] {
+            if (hasSelection() && selected_ == std::exchange(pressed_, 0) && place != selected_)
+                press(place);
+        });
+    }
 }
 
 void SwapBoard::show() {

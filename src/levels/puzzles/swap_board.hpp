@@ -14,7 +14,8 @@ struct SwapStyle {
     Duration pauseBeforeSwap = 200ms; ///< shows which two pieces have been chosen
 };
 
-/// Plays a `SwapPuzzle`: a press selects a place, and a press on one within its reach swaps the two.
+/// Plays a `SwapPuzzle`: a press selects a place, and a press on one within its reach swaps the two. A piece
+/// dragged from the place it selects and let go over another place does the same as two presses.
 class SwapBoard : public Board {
 public:
     SwapBoard(const BoardSite& site, const SwapPuzzle& start, SwapStyle look = {});
@@ -42,6 +43,7 @@ private:
 
     const SwapPuzzle& start_;
     int selected_ = 0;
+    int pressed_ = 0; ///< where the pointer went down last
 };
 
 } // namespace qm
