@@ -128,7 +128,16 @@ TEST_F(Workshop, AnItemThatIsAwaitedButNotYetIsAnsweredAndAnyOtherIsNot) {
         int doorSteps;
     };
     const Case cases[] = {
-        {"a later label, with the words of a tap there", "main2", "door", 1, true, {}, key, locked, "main2", 0},
+        {"a later label, with the words of a tap there",
+         "main2",
+         "door",
+         1,
+         true,
+         {},
+         key,
+         locked,
+         "main2",
+         0},
         {"a later label, without", "main2", "door", 1, false, {}, key, notYet, "main2", 0},
         {"a later label, with its own words", "main2", "door", 1, true, "knot", key,
          "The knot is too tight to undo.", "main2", 0},
