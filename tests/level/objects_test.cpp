@@ -127,20 +127,11 @@ TEST_F(Workshop, AnItemThatIsAwaitedButNotYetIsAnsweredAndAnyOtherIsNot) {
         std::string said, viewAfter;
         int doorSteps;
     };
+    // clang-format off
     const Case cases[] = {
-        {"a later label, with the words of a tap there",
-         "main2",
-         "door",
-         1,
-         true,
-         {},
-         key,
-         locked,
-         "main2",
-         0},
+        {"a later label, with the words of a tap there", "main2", "door", 1, true, {}, key, locked, "main2", 0},
         {"a later label, without", "main2", "door", 1, false, {}, key, notYet, "main2", 0},
-        {"a later label, with its own words", "main2", "door", 1, true, "knot", key,
-         "The knot is too tight to undo.", "main2", 0},
+        {"a later label, with its own words", "main2", "door", 1, true, "knot", key, "The knot is too tight to undo.", "main2", 0},
         {"a `when` that does not hold", "main2", "door", 0, false, {}, oil, notYet, "main2", 0},
         {"the same once it holds", "main2", "door", 1, false, {}, oil, "", "main2", 1},
         {"an item that the door never takes", "main2", "door", 1, false, {}, nail2, "", "main2", 0},
@@ -148,6 +139,7 @@ TEST_F(Workshop, AnItemThatIsAwaitedButNotYetIsAnsweredAndAnyOtherIsNot) {
         {"the hot spot of one that does not", "main1", "zoom2", 1, false, {}, oil, "", "main1", 0},
         {"no hot spot, nor object", "main1", "nail1", 1, false, {}, key, "", "main1", 0},
     };
+    // clang-format on
     const std::vector<TapMessage> doorWords = doorView.messages;
     for (const Case& each : cases) {
         SCOPED_TRACE(each.what);
