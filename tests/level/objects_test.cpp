@@ -106,6 +106,55 @@ TEST_F(Workshop, ADropNeedsTheRightItemOnTheRightPlaceAtTheRightStage) {
     EXPECT_THAT(calls(), ElementsAre("energy", "complete", "store"));
 }
 
+TEST_F(Workshop, AnItemThatIsAwaitedButNotYetIsAnsweredAndAnyOtherIsNot) {
+    const std::string notYet = "That belongs here, but not yet.";
+    const std::string locked = "It is locked.";
+    const Counter safeFed{"puzzle5"};
+    // The safe in the close-up takes the key after it has been tapped; the door, oiled, takes the key.
+    View& safeView = level.views[2];
+    safeView.objects[0].rules.push_back({"a3", AwaitDrop{{safeFed, 1}, key}});
+    View& doorView = level.views[1];
+    auto& oiling = std::get<AwaitDrop>(doorView.objects[0].rules[0].what);
+    oiling.when = noteRead >= 1;
+
+    struct Case {
+        std::string_view what;
+        std::string_view view, target;
+        int noteRead;
+        bool doorHasWords;
+        std::string_view dropWords;
+        int item;
+        std::string said, viewAfter;
+        int doorSteps;
+    };
+    // clang-format off
+    const Case cases[] = {
+        {"a later label, with the words of a tap there", "main2", "door", 1, true, {}, key, locked, "main2", 0},
+        {"a later label, without", "main2", "door", 1, false, {}, key, notYet, "main2", 0},
+        {"a later label, with its own words", "main2", "door", 1, true, "knot", key, "The knot is too tight to undo.", "main2", 0},
+        {"a `when` that does not hold", "main2", "door", 0, false, {}, oil, notYet, "main2", 0},
+        {"the same once it holds", "main2", "door", 1, false, {}, oil, "", "main2", 1},
+        {"an item that the door never takes", "main2", "door", 1, false, {}, nail2, "", "main2", 0},
+        {"the hot spot of a close-up that awaits it", "main1", "zoom2", 1, false, {}, key, "", "zoom2", 0},
+        {"the hot spot of one that does not", "main1", "zoom2", 1, false, {}, oil, "", "main1", 0},
+        {"no hot spot, nor object", "main1", "nail1", 1, false, {}, key, "", "main1", 0},
+    };
+    // clang-format on
+    const std::vector<TapMessage> doorWords = doorView.messages;
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.what);
+        doorView.messages = each.doorHasWords ? doorWords : std::vector<TapMessage>{};
+        std::get<AwaitDrop>(doorView.objects[0].rules[1].what).early = each.dropWords;
+        resumeIn(each.view, {{"ipuzzle1", each.noteRead}}, {Value(each.item)});
+        drag("i1", middleOf(each.target));
+        EXPECT_EQ(shows("Mtxt") ? clip("Mtxt.txt").text() : "", each.said);
+        wait(2s);
+        EXPECT_EQ(root->label(), each.viewAfter);
+        EXPECT_EQ(counter(doorSteps), each.doorSteps);
+        EXPECT_EQ(counter(safeFed), 0);
+    }
+}
+
 TEST_F(Workshop, ADragEndsOutsideItsZonesAndInTheBackground) {
     const std::function<void()> endings[] = {
         [this] {

@@ -124,6 +124,16 @@ const AwaitDrop* LiveObject::awaitedDrop(int item) const {
     return nullptr;
 }
 
+const AwaitDrop* LiveObject::laterDrop(int item) const {
+    if (label_.empty() || awaitedDrop(item))
+        return nullptr;
+    for (const ObjectRule& row : object_.rules)
+        if (const auto* drop = std::get_if<AwaitDrop>(&row.what);
+            drop && (item == drop->item || item == drop->orItem) && !play_.isDone(drop->step))
+            return drop;
+    return nullptr;
+}
+
 void LiveObject::perform(Step step, const Cue& sound, Duration pause) {
     const auto comeToRest = [this] { moving_ = false; };
     moving_ = true;

@@ -25,6 +25,8 @@ public:
 
     /// The rule that would take the item now, or null.
     const AwaitDrop* awaitedDrop(int item) const;
+    /// The rule that will take the item, but not now: at a later label, or once its `when` holds; or null.
+    const AwaitDrop* laterDrop(int item) const;
     /// Does the step at once, so that no interruption can lose it, and after `pause` shows it.
     void perform(Step step, const Cue& sound, Duration pause = {});
     Clip part(std::string_view name) const { return name.empty() ? clip_ : clip_[name]; }

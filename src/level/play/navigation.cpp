@@ -37,14 +37,14 @@ Clip childHolding(Clip clip, const Clip& parent) {
     return clip;
 }
 
-std::string_view messageFor(const Clip& tapped, const View& view, const Level& level) {
+} // namespace
+
+std::string_view tapMessage(const Clip& tapped, const View& view, const Level& level) {
     for (const TapMessage& rule : view.messages)
         if (isWithin(tapped, level.gameMc().find(rule.clip)) && rule.when(level))
             return rule.message;
     return {};
 }
-
-} // namespace
 
 std::string_view resumeView(const LevelDefinition& level, const Record& record) {
     const View* saved = level.findView(record[levelKeys::labelname].asText());
@@ -107,7 +107,7 @@ Clip Navigation::wayOut() const {
 }
 
 void Navigation::zoomFun(const Clip& tapped) {
-    const std::string_view message = messageFor(tapped, view(), play_);
+    const std::string_view message = tapMessage(tapped, view(), play_);
     const Clip child = childHolding(tapped, play_.gameMc());
     const View* linked = play_.definition.findView(child.name());
 

@@ -4,7 +4,19 @@
 #include "level/play/play.hpp"
 #include "level/play/puzzle_run.hpp"
 
+#include <algorithm>
+
 namespace qm {
+namespace {
+
+bool awaitsItem(const SceneObject& object, int item, const Level& level) {
+    return std::ranges::any_of(object.rules, [&](const ObjectRule& row) {
+        const auto* drop = std::get_if<AwaitDrop>(&row.what);
+        return drop && (item == drop->item || item == drop->orItem) && !level.isDone(drop->step);
+    });
+}
+
+} // namespace
 
 ShownView::ShownView(Play& play, const View& shown)
     : view(shown), timers(play.context.stage), gated(play.context.stage, play.gate), play_(play) {
@@ -77,7 +89,28 @@ const AwaitDrop* ShownView::offerDrop(int item, const Rect& bounds) {
             return drop;
         }
     }
+    answerEarlyDrop(item, bounds);
     return nullptr;
+}
+
+void ShownView::answerEarlyDrop(int item, const Rect& bounds) {
+    for (const View& closeUp : play_.definition.views) {
+        const Clip spot = play_.gameMc().find(closeUp.label);
+        if (spot && spot.onScreen() && spot.input() != Input::off && spot.bounds().overlaps(bounds) &&
+            &closeUp != &view && !closeUp.isScene() && !closeUp.isInner() &&
+            std::ranges::any_of(closeUp.objects,
+                                [&](const SceneObject& object) { return awaitsItem(object, item, play_); }))
+            return play_.navigation.enterCloseUp(closeUp);
+    }
+    for (const auto& object : objects_) {
+        const AwaitDrop* drop = object->laterDrop(item);
+        if (!drop || !object->part(drop->part).bounds().overlaps(bounds))
+            continue;
+        std::string_view words = drop->early;
+        if (words.empty())
+            words = tapMessage(object->part(drop->part), view, play_);
+        return play_.Mcfun(words.empty() ? notYet : words);
+    }
 }
 
 } // namespace qm

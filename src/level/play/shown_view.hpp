@@ -24,7 +24,8 @@ public:
 
     /// The clip on which the item can be dropped now, if any.
     Clip dropTarget(int item) const;
-    /// Carries out the first drop that the item fits with these bounds, and gives its rule; or null.
+    /// Carries out the first drop that the item fits with these bounds, and gives its rule; or null, after
+    /// answering a drop on something that will take the item but not now (`answerEarlyDrop`).
     const AwaitDrop* offerDrop(int item, const Rect& bounds);
 
     const View& view;
@@ -33,6 +34,9 @@ public:
 
 private:
     void pose();
+    /// A hot spot whose close-up awaits the item opens that close-up; an object here that awaits it at a
+    /// later label, or once its `when` holds, says so. An item that nothing here will take stays silent.
+    void answerEarlyDrop(int item, const Rect& bounds);
 
     Play& play_;
     std::vector<std::unique_ptr<LiveObject>> objects_;

@@ -12,6 +12,9 @@ namespace qm {
 // What an object can wait for at one of its labels. Each is a step; all but `OfferItem` then play the
 // object on to its next label, with input off. A `part` is a child's name, or empty for the object itself.
 
+/// What a drop says that comes before its time, where neither the drop nor the view has words of its own.
+inline constexpr std::string_view notYet = "not_yet";
+
 /// An item dropped on it.
 struct AwaitDrop {
     Step step;
@@ -21,6 +24,9 @@ struct AwaitDrop {
     int orItem = 0;         ///< another item that does as well
     bool keepsItem = false; ///< the item stays in the strip, until its `usedUp` holds
     Condition when;
+    /// What the item says, dropped here before an earlier label is done or while `when` does not hold.
+    /// Empty: what a tap here says, or else `notYet`.
+    std::string_view early;
 };
 
 /// A tap.

@@ -4,6 +4,8 @@ namespace qm::level12 {
 namespace {
 
 constexpr Glow puzz2glow2{.rgb = 0xffffff, .alpha = 1, .blur = 10};
+/// On the discs of the ring that is about to turn, until it has turned.
+constexpr Glow ringGlow{.rgb = 0xffc93c, .alpha = 1, .blur = 22};
 constexpr Duration pauseBeforeTest = 200ms;
 constexpr Duration pauseBeforeTurn = 300ms;
 
@@ -36,13 +38,17 @@ void DiscBoard::funROtate(int first, int second) {
     mark(second, alike);
     glow(0);
     show(discs_.faces);
-    gated.after(pauseBeforeTurn, [=, this] { rotateFunv(ringThrough(first, second)); });
+    const Ring& ring = ringThrough(first, second);
+    for (const int place : ring)
+        placeClip(place).setGlow(ringGlow);
+    gated.after(pauseBeforeTurn, [this, &ring] { rotateFunv(ring); });
 }
 
 void DiscBoard::rotateFunv(const Ring& ring) {
     slideRound(ring, [this, ring] {
         turn(ring, discs_.faces);
         show(discs_.faces);
+        glow(0);
         // The marks of a matched pair go round with its pictures, or they would light two others.
         for (int place = 1; place <= Discs::places; ++place)
             mark(place, discs_.faces[place - 1] > Discs::pictures);

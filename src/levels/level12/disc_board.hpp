@@ -6,8 +6,8 @@
 namespace qm::level12 {
 
 /// Plays `Discs` on the clips `n1`... A tap lights a disc's mark `s1`, which goes out again only if the
-/// two that were chosen differ. When a ring turns, each picture moves on a place, and a matched one takes
-/// its lit mark along.
+/// two that were chosen differ. The ring that then turns lights up, each of its pictures moves on a place,
+/// and a matched one takes its lit mark along.
 class DiscBoard : public RingBoard {
 public:
     explicit DiscBoard(const BoardSite& site) : RingBoard(site, "n") {}

@@ -8,6 +8,10 @@ namespace {
 constexpr int emptyFrame = 6;
 constexpr Duration legTime = 300ms;
 constexpr Duration pauseWhenSolved = 20ms;
+/// A token that cannot move rocks from side to side, this far and this often.
+constexpr double shakeReach = 7;
+constexpr int shakes = 4;
+constexpr Duration shakeTime = 50ms;
 
 } // namespace
 
@@ -20,6 +24,8 @@ void TokenBoard::setUp() {
 }
 
 void TokenBoard::onJKL(int cell) {
+    if (tokens_.tokenOn(cell) != 0 && tokens_.targets(cell).empty())
+        return refuse(cell);
     level.playsound("puz2");
     if (isTarget(cell))
         travel(cell);
@@ -30,6 +36,19 @@ void TokenBoard::onJKL(int cell) {
 void TokenBoard::select(int cell) {
     selected_ = tokens_.targets(cell).empty() ? 0 : cell;
     show();
+}
+
+void TokenBoard::refuse(int cell) {
+    level.playsound("stuck");
+    rock(cellClip(cell), cellClip(cell).position(), shakes);
+}
+
+void TokenBoard::rock(const Clip& token, Point home, int left) {
+    const double side = left == 1 ? 0 : left % 2 == 0 ? shakeReach : -shakeReach;
+    gated.tween(token, shakeTime, {.position = Point{home.x + side, home.y}}, [this, token, home, left] {
+        if (left > 1)
+            rock(token, home, left - 1);
+    });
 }
 
 void TokenBoard::travel(int target) {
