@@ -18,25 +18,27 @@ TEST(Level12Circuits, ALampIsLitOnlyWhileAllItsTilesFit) {
     EXPECT_FALSE(circuits.isLit(3));
 }
 
-TEST(Level12Tokens, ATokenNeedsItsWholeWayClear) {
+TEST(Level12Tokens, ATokenNeedsItsWholeWayClearAndKnowsWhatStandsInIt) {
     const struct {
         Cells moved;
         int cell;
-        Cells targets;
+        Cells targets, blockers;
     } cases[] = {
-        {{}, 10, {11, 12}},                        // along the bottom
-        {{}, 7, {}},                               // the way down is blocked
-        {{}, 11, {}},                              // no token
-        {{11}, 7, {}},                             // the way along
-        {{12}, 7, {8}},                            // the way up
-        {{12, 8}, 4, {}},                          // higher up the other shaft
-        {{12, 9, 6}, 1, {2}}, {{3, 4, 7}, 3, {2}}, // leftwards
+        {{}, 10, {11, 12}, {}},     // along the bottom
+        {{}, 7, {}, {10}},          // the way down is blocked
+        {{}, 11, {}, {}},           // no token
+        {{11}, 7, {}, {11}},        // the way along
+        {{12}, 7, {8}, {12}},       // the way up
+        {{12, 8}, 4, {}, {8, 12}},  // higher up the other shaft
+        {{12, 9, 6}, 1, {2}, {12}}, // leftwards
+        {{3, 4, 7}, 3, {2}, {10}},
     };
-    for (const auto& [moved, cell, targets] : cases) {
+    for (const auto& [moved, cell, targets, blockers] : cases) {
         Tokens tokens;
         for (const int target : moved)
             tokens.moveTo(target);
         EXPECT_EQ(tokens.targets(cell), targets) << cell << " after " << testing::PrintToString(moved);
+        EXPECT_EQ(tokens.blockers(cell), blockers) << cell << " after " << testing::PrintToString(moved);
     }
 }
 

@@ -12,6 +12,9 @@ constexpr Duration pauseWhenSolved = 20ms;
 constexpr double shakeReach = 7;
 constexpr int shakes = 4;
 constexpr Duration shakeTime = 50ms;
+/// Meanwhile the tokens in its way glow, for this long.
+constexpr Glow blockerGlow{.rgb = 0xff5a36, .alpha = 1, .blur = 22};
+constexpr Duration blockersShown = 900ms;
 
 } // namespace
 
@@ -41,6 +44,9 @@ void TokenBoard::select(int cell) {
 void TokenBoard::refuse(int cell) {
     level.playsound("stuck");
     rock(cellClip(cell), cellClip(cell).position(), shakes);
+    for (const int blocker : tokens_.blockers(cell))
+        cellClip(blocker).setGlow(blockerGlow);
+    timers.after(blockersShown, [this] { show(); });
 }
 
 void TokenBoard::rock(const Clip& token, Point home, int left) {

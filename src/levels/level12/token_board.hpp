@@ -7,7 +7,8 @@ namespace qm::level12 {
 
 /// Plays `Tokens` on the cells `a1`...: a press on a token lights the markers `n1`... of its targets, and a
 /// press on one of those moves it. While a token is selected, the others take no notice of presses. A token
-/// whose ways are all blocked knocks and rocks in its place, and changes nothing.
+/// whose ways are all blocked knocks and rocks in its place while the tokens in its way glow, and changes
+/// nothing.
 class TokenBoard : public Board {
 public:
     using Board::Board;

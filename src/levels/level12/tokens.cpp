@@ -30,8 +30,19 @@ int Tokens::tokenOn(int cell) const {
 std::vector<int> Tokens::targets(int cell) const {
     std::vector<int> found;
     for (int shaft = 0; shaft < shafts; ++shaft)
-        if (const int target = cellAt(rowOf(cell), shaft); tokenOn(cell) != 0 && isWayClear(cell, target))
+        if (const int target = cellAt(rowOf(cell), shaft);
+            tokenOn(cell) != 0 && target != cell && firstInTheWay(cell, target) == 0)
             found.push_back(target);
+    return found;
+}
+
+std::vector<int> Tokens::blockers(int cell) const {
+    std::vector<int> found;
+    for (int shaft = 0; shaft < shafts; ++shaft)
+        if (const int target = cellAt(rowOf(cell), shaft); tokenOn(cell) != 0 && target != cell)
+            if (const int blocker = firstInTheWay(cell, target);
+                blocker != 0 && std::ranges::count(found, blocker) == 0)
+                found.push_back(blocker);
     return found;
 }
 
@@ -49,17 +60,17 @@ bool Tokens::solved() const {
     return std::ranges::all_of(shaftOfToken_, [](int shaft) { return shaft == shafts - 1; });
 }
 
-bool Tokens::isWayClear(int from, int to) const {
+int Tokens::firstInTheWay(int from, int to) const {
     int cell = from;
     for (const int end : legs(from, to)) {
         const int stride = (rowOf(cell) == rowOf(end) ? 1 : shafts) * (end > cell ? 1 : -1);
         while (cell != end) {
             cell += stride;
             if (tokenOn(cell) != 0)
-                return false;
+                return cell;
         }
     }
-    return from != to;
+    return 0;
 }
 
 } // namespace qm::level12

@@ -17,6 +17,8 @@ public:
     int tokenOn(int cell) const;
     /// Where the token on this cell can go.
     std::vector<int> targets(int cell) const;
+    /// The cells of the tokens that stand first in the token's ways to the other shafts, each once.
+    std::vector<int> blockers(int cell) const;
     /// The cells at which a token turns on its way, and last the one at which it stops.
     static std::vector<int> legs(int from, int to);
     /// Moves the token of the cell's row there.
@@ -24,7 +26,8 @@ public:
     bool solved() const;
 
 private:
-    bool isWayClear(int from, int to) const;
+    /// The first cell on the way that holds a token, or 0.
+    int firstInTheWay(int from, int to) const;
 
     std::array<int, rows> shaftOfToken_{}; ///< from 0
 };
