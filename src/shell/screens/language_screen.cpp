@@ -15,9 +15,7 @@ void applySavedLanguage(const ShellContext& shell) {
         shell.host.stage.setLanguage(*language);
 }
 
-LanguageScreen::LanguageScreen(const ShellContext& shell) : shell_(shell) {
-    shell.timeline.onEnter(Screen::LangBg, [this] { enter(); });
-}
+LanguageScreen::LanguageScreen(const ShellContext& shell) : shell_(shell) {}
 
 void LanguageScreen::enter() {
     LanguagePanel_ = shell_.packages.build("languagepanel_mc1", shell_.timeline["Langmc1"], "LanguagePanel");

@@ -16,9 +16,7 @@ constexpr Duration turnTime = 1200ms;
 } // namespace
 
 LevelMap::LevelMap(const ShellContext& shell, LevelPage& levelPage)
-    : shell_(shell), levelPage_(levelPage), timers_(shell.host.stage) {
-    shell.timeline.onEnter(Screen::gameselection, [this] { enter(); });
-}
+    : shell_(shell), levelPage_(levelPage), timers_(shell.host.stage) {}
 
 void LevelMap::enter() {
     timers_.cancelAll();

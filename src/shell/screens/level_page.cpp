@@ -25,9 +25,7 @@ int lastLevelOffered(const Options& options) {
 
 LevelPage::LevelPage(const ShellContext& shell, RunningLevel& level)
     : shell_(shell), running_(level), loader_(shell.host), downloads_(shell.host.options.levelKey),
-      timers_(shell.host.stage) {
-    shell.timeline.onEnter(Screen::gamePage, [this] { enter(); });
-}
+      timers_(shell.host.stage) {}
 
 void LevelPage::GameLoadfun(int level) {
     level_ = level;

@@ -13,9 +13,7 @@ constexpr std::pair<const char*, Contact> contactButtons[] = {
 } // namespace
 
 SettingsScreen::SettingsScreen(const ShellContext& shell, const OutsideLinks& links)
-    : shell_(shell), links_(links), privacy_(shell, links) {
-    shell.timeline.onEnter(Screen::settingpanel, [this] { enter(); });
-}
+    : shell_(shell), links_(links), privacy_(shell, links) {}
 
 void SettingsScreen::enter() {
     settingPanels_ = shell_.packages.build("settingPanels_mc", shell_.timeline["SMmc1"], "settingPanels");

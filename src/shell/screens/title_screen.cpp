@@ -11,9 +11,7 @@ void showVersion(const ShellContext& shell) {
 }
 
 TitleScreen::TitleScreen(const ShellContext& shell, Economy& economy, ConfirmPopup& confirm)
-    : shell_(shell), economy_(economy), confirm_(confirm) {
-    shell.timeline.onEnter(Screen::Title, [this] { enter(); });
-}
+    : shell_(shell), economy_(economy), confirm_(confirm) {}
 
 void TitleScreen::coverVersion(bool covered) const {
     if (shell_.timeline.screen() == Screen::Title)
