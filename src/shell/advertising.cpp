@@ -21,7 +21,7 @@ Advertising::Advertising(const ShellContext& shell, Lifecycle& lifecycle, Econom
 
 void Advertising::enterLevelPage() {
     adverts_.ShowBanner();
-    if (shell_.settings[key::ssst] != 1)
+    if (shell_.settings[key::currentLevel] != 1)
         timers_.after(pauseBeforeInterstitial, [this] { adverts_.funCalGoogleVideo(); });
 }
 

@@ -28,7 +28,7 @@ void Outreach::levelCompleted(const LevelResult& result) {
 }
 
 void Outreach::prepareLevelEnd(int level) const {
-    if (isRatingDue(level, shell_.settings[key::Rate_Now]))
+    if (isRatingDue(level, shell_.settings[key::ratingChosen]))
         shell_.timeline["RatePanel"].prepare(1);
 }
 
@@ -42,7 +42,7 @@ void Outreach::start() {
 }
 
 void Outreach::promoteAtStartUp() {
-    if (shell_.settings[key::SessionNumber] >= firstPromotedLaunch)
+    if (shell_.settings[key::launchCount] >= firstPromotedLaunch)
         promotion_->PromoteGame();
 }
 
@@ -51,7 +51,7 @@ void Outreach::showNotice() {
 }
 
 void Outreach::loadOffers() {
-    if (shell_.settings[key::IEntered])
+    if (shell_.settings[key::titleReached])
         update_->LoadExternalOffers();
 }
 

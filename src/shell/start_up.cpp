@@ -53,9 +53,9 @@ void StartUp::readSettings() {
 }
 
 void StartUp::countLaunch() {
-    if (shell_.settings[key::SessionNumber] == lastCountedLaunch)
+    if (shell_.settings[key::launchCount] == lastCountedLaunch)
         return;
-    shell_.settings.add(key::SessionNumber, 1);
+    shell_.settings.add(key::launchCount, 1);
     shell_.settings.MainStorage();
 }
 

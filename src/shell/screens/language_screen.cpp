@@ -30,7 +30,7 @@ void LanguageScreen::enter() {
 
 void LanguageScreen::select(const Language& language) {
     shell_.settings.set(key::Language, language.key);
-    shell_.settings.set(key::Langstr, std::to_string(languageNumber(language)));
+    shell_.settings.set(key::languageNumber, std::to_string(languageNumber(language)));
     shell_.settings.MainStorage();
     applySavedLanguage(shell_);
     markSelected();
@@ -45,9 +45,9 @@ void LanguageScreen::markSelected() const {
 
 void LanguageScreen::close() {
     shell_.sounds.btnSoundFun();
-    if (shell_.settings[key::LangPanelSaw])
+    if (shell_.settings[key::languageScreenClosed])
         return shell_.timeline.goTo(Screen::settingpanel);
-    shell_.settings.set(key::LangPanelSaw, true);
+    shell_.settings.set(key::languageScreenClosed, true);
     shell_.settings.MainStorage();
     shell_.timeline.goTo(Screen::Title);
 }

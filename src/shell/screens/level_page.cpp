@@ -30,9 +30,9 @@ LevelPage::LevelPage(const ShellContext& shell, RunningLevel& level)
 void LevelPage::GameLoadfun(int level) {
     level_ = level;
     SettingsRecord& settings = shell_.settings;
-    settings.set(key::ssst, level);
-    settings.set(key::currarr, level);
-    settings.edit(key::data).set("currarr", level);
+    settings.set(key::currentLevel, level);
+    settings.set(key::lastLoadedLevel, level);
+    settings.edit(key::levelTally).set("currarr", level);
     shell_.sounds.soundOff();
     shell_.timeline.goTo(Screen::gamePage);
     settings.MainStorage();
@@ -94,7 +94,7 @@ void LevelPage::loadComple(Package package) {
     }
 
     shell_.sounds.soundOff();
-    shell_.settings.insert(key::arrWaitingRemove, level_);
+    shell_.settings.insert(key::unlockedLevels, level_);
     shell_.settings.MainStorage();
     // A level that has its input off lets taps through, and they must not find the home button.
     page_.hide();

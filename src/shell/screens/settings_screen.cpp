@@ -22,8 +22,8 @@ void SettingsScreen::enter() {
     settingPanels_["pribtn"].on(Pointer::click, [this] { privacy_.ShowPrivacyPop(); });
     wireLinks();
 
-    wireSwitch(settingPanels_["btnMute"], key::effctsound);
-    wireSwitch(settingPanels_["bgsnd_btn"], key::bgsoundon);
+    wireSwitch(settingPanels_["btnMute"], key::effectsOn);
+    wireSwitch(settingPanels_["bgsnd_btn"], key::musicOn);
     settingPanels_["bgsnd_btn"].on(Pointer::click, [this] { followMusicSwitch(); });
     shell_.settings.MainStorage();
     shell_.prepare(Screen::LangBg, "languagepanel_mc1");
@@ -48,7 +48,7 @@ void SettingsScreen::wireSwitch(const Clip& control, const key::Flag& setting) {
 }
 
 void SettingsScreen::followMusicSwitch() {
-    if (shell_.settings[key::bgsoundon])
+    if (shell_.settings[key::musicOn])
         shell_.sounds.mainplaysound();
     else
         shell_.sounds.soundOff();

@@ -32,10 +32,10 @@ void TitleScreen::enter() {
 
 void TitleScreen::noteFirstArrival() {
     SettingsRecord& settings = shell_.settings;
-    if (settings[key::IEntered])
+    if (settings[key::titleReached])
         return;
-    settings.set(key::IEntered, true);
-    settings.set(key::tcoin, settings[key::totalCoins]);
+    settings.set(key::titleReached, true);
+    settings.set(key::validityMark, settings[key::totalCoins]);
     settings.MainStorage();
 }
 
