@@ -21,7 +21,7 @@ seconds GiftCalendar::update(Instant now) {
     if (isReady())
         return seconds::zero();
 
-    const milliseconds start{settings_[key::GsaveTime]};
+    const milliseconds start{settings_[key::giftWaitStart]};
     if (start == milliseconds::zero() || start > sinceEpoch(now)) {
         startWait(now);
         settings_.MainStorage();
@@ -30,29 +30,29 @@ seconds GiftCalendar::update(Instant now) {
 
     const seconds waited = std::chrono::floor<seconds>(sinceEpoch(now) - start);
     const seconds left = std::max(prices::giftWait - waited, seconds::zero());
-    settings_.set(key::GtaotalRtime, static_cast<int>(left.count()));
+    settings_.set(key::giftWaitLeft, static_cast<int>(left.count()));
     if (left == seconds::zero()) {
-        settings_.set(key::isGiftBoxAvaiable, true);
-        settings_.set(key::GofferTimeFinish, false);
-        settings_.set(key::GsaveTime, 0);
+        settings_.set(key::giftBoxAvailable, true);
+        settings_.set(key::giftWaitDue, false);
+        settings_.set(key::giftWaitStart, 0);
         settings_.MainStorage();
     }
     return left;
 }
 
 bool GiftCalendar::isReady() const {
-    return settings_[key::isGiftBoxAvaiable];
+    return settings_[key::giftBoxAvailable];
 }
 
 int GiftCalendar::amount() const {
-    return prices::BonusRewards.at(settings_[key::RewardStance]);
+    return prices::BonusRewards.at(settings_[key::giftStep]);
 }
 
 void GiftCalendar::claim(Instant now, int extra) {
     if (isReady()) {
         settings_.add(key::totalCoins, amount());
         const int gifts = prices::BonusRewards.size();
-        settings_.set(key::RewardStance, (settings_[key::RewardStance] + 1) % gifts);
+        settings_.set(key::giftStep, (settings_[key::giftStep] + 1) % gifts);
         startWait(now);
     }
     settings_.add(key::totalCoins, extra);
@@ -60,10 +60,10 @@ void GiftCalendar::claim(Instant now, int extra) {
 }
 
 void GiftCalendar::startWait(Instant now) {
-    settings_.set(key::isGiftBoxAvaiable, false);
-    settings_.set(key::GofferTimeFinish, true);
-    settings_.set(key::GsaveTime, sinceEpoch(now).count());
-    settings_.set(key::GtaotalRtime, static_cast<int>(prices::giftWait.count()));
+    settings_.set(key::giftBoxAvailable, false);
+    settings_.set(key::giftWaitDue, true);
+    settings_.set(key::giftWaitStart, sinceEpoch(now).count());
+    settings_.set(key::giftWaitLeft, static_cast<int>(prices::giftWait.count()));
 }
 
 } // namespace qm

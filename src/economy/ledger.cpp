@@ -15,7 +15,7 @@ std::string paidItem(int level, int id) {
 }
 
 const key::PaidItems& hintList(int kind) {
-    return kind == 0 ? key::SarrShownHint : key::ZSarrShownHint;
+    return kind == 0 ? key::paidSceneHints : key::paidCloseUpHints;
 }
 
 bool take(SettingsRecord& settings, const key::Integer& balance, int price) {
@@ -44,19 +44,19 @@ int Ledger::coins() const {
 }
 
 int Ledger::food() const {
-    return settings_[key::foodcount];
+    return settings_[key::food];
 }
 
 int Ledger::hintPoints() const {
-    return settings_[key::TotalHintCount];
+    return settings_[key::hintPoints];
 }
 
 bool Ledger::isFed(int level) const {
-    return prices::entryFood(level) == 0 || settings_.contains(key::arrWaitingfood, level);
+    return prices::entryFood(level) == 0 || settings_.contains(key::fedLevels, level);
 }
 
 bool Ledger::buyEntry(int level) {
-    return buyOnce(settings_, key::arrWaitingfood, level, key::foodcount, prices::entryFood(level));
+    return buyOnce(settings_, key::fedLevels, level, key::food, prices::entryFood(level));
 }
 
 bool Ledger::isHintPaid(int level, int id, int kind) const {
@@ -68,48 +68,48 @@ bool Ledger::buyHint(int level, int id, int kind) {
 }
 
 void Ledger::recordVisit(int level, int spot) {
-    settings_.edit(key::SarrShownHint).append(paidItem(level, spot));
+    settings_.edit(key::paidSceneHints).append(paidItem(level, spot));
 }
 
 void Ledger::recordHintUse(int level) {
-    if (!settings_.contains(key::Arr_achieveFin, lastLevelOfHintRecord))
-        settings_.insert(key::Arr_hintUse, level);
+    if (!settings_.contains(key::rewardedMissions, lastLevelOfHintRecord))
+        settings_.insert(key::levelsWithPaidHints, level);
     settings_.MainStorage();
 }
 
 bool Ledger::isSkipPaid(int level, int puzzle) const {
-    return settings_.contains(key::SSKarrShownHint, paidItem(level, puzzle));
+    return settings_.contains(key::paidPuzzleSkips, paidItem(level, puzzle));
 }
 
 bool Ledger::buyPuzzleSkip(int level, int puzzle) {
-    return buyOnce(settings_, key::SSKarrShownHint, paidItem(level, puzzle), key::totalCoins,
+    return buyOnce(settings_, key::paidPuzzleSkips, paidItem(level, puzzle), key::totalCoins,
                    prices::puzzleSkip(level));
 }
 
 void Ledger::recordSkipReplay(int level, int puzzle) {
-    settings_.add(key::SkipUseCount, 1);
-    settings_.insert(key::SSKarrShownHint, paidItem(level, puzzle));
+    settings_.add(key::skipsThisLaunch, 1);
+    settings_.insert(key::paidPuzzleSkips, paidItem(level, puzzle));
     settings_.MainStorage();
 }
 
 bool Ledger::isLevelSkipped() const {
-    return settings_[key::lskipvar];
+    return settings_[key::levelSkipped];
 }
 
 bool Ledger::buyLevelSkip() {
     if (!take(settings_, key::totalCoins, prices::levelSkip))
         return false;
-    settings_.set(key::lskipvar, true);
+    settings_.set(key::levelSkipped, true);
     settings_.MainStorage();
     return true;
 }
 
 int Ledger::walkthroughPrice(int level) const {
-    return settings_.contains(key::arrWalkthroughEnabled, level) ? 0 : prices::walkthroughHintPoints(level);
+    return settings_.contains(key::paidWalkthroughs, level) ? 0 : prices::walkthroughHintPoints(level);
 }
 
 bool Ledger::buyWalkthrough(int level) {
-    return buyOnce(settings_, key::arrWalkthroughEnabled, level, key::TotalHintCount,
+    return buyOnce(settings_, key::paidWalkthroughs, level, key::hintPoints,
                    prices::walkthroughHintPoints(level));
 }
 
@@ -126,25 +126,25 @@ void Ledger::earnCoins(int coins) {
 }
 
 void Ledger::earnFood(int food) {
-    settings_.add(key::foodcount, food);
+    settings_.add(key::food, food);
     settings_.MainStorage();
 }
 
 int Ledger::earnMissionFood(int level) {
     const int food = prices::missionFood(level);
-    if (food == 0 || settings_.contains(key::Arr_achieveFin, level))
+    if (food == 0 || settings_.contains(key::rewardedMissions, level))
         return 0;
-    settings_.insert(key::Arr_achieveFin, level);
+    settings_.insert(key::rewardedMissions, level);
     earnFood(food);
     return food;
 }
 
 bool Ledger::spendEnergy(int level) {
-    if (settings_.at(key::levelarr, level) == level)
+    if (settings_.at(key::energyCharged, level) == level)
         return false;
-    settings_.set(key::levelarr, level, level);
-    settings_.add(key::EnergyObjCount, -prices::energy(level));
-    settings_.add(key::Energy_Count, -prices::energy(level));
+    settings_.set(key::energyCharged, level, level);
+    settings_.add(key::energy, -prices::energy(level));
+    settings_.add(key::energyForLevels, -prices::energy(level));
     settings_.MainStorage();
     return true;
 }

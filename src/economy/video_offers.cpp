@@ -7,7 +7,7 @@
 namespace qm {
 
 void VideoOffers::request(VideoPurpose purpose, const Clip& busyIndicator, std::function<void()> pay) {
-    settings_.set(key::claimstr, static_cast<int>(purpose));
+    settings_.set(key::pendingVideoReward, static_cast<int>(purpose));
     pay_ = std::move(pay);
 
     stopBusyIndicator();
@@ -23,7 +23,7 @@ bool VideoOffers::payReward() {
     const auto pay = std::exchange(pay_, {});
     if (!pay)
         return false;
-    settings_.set(key::claimstr, 0);
+    settings_.set(key::pendingVideoReward, 0);
     pay();
     return true;
 }

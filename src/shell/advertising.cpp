@@ -17,18 +17,11 @@ Advertising::Advertising(const ShellContext& shell, Lifecycle& lifecycle, Econom
                {.continueFun = [&lifecycle] { lifecycle.continueFun(); },
                 .doWatchVideoAction = [&economy] { economy.doWatchVideoAction(); },
                 .stopBusyIndicators = [&economy] { economy.stopBusyIndicators(); }}),
-      timers_(shell.host.stage) {
-    Timeline& timeline = shell.timeline;
-    timeline.onEnter(Screen::adverts, [this] { adverts_.a_startFun(); });
-    timeline.onEnter(Screen::promote, [this] { adverts_.PreloadRewardVideo(); });
-    timeline.onEnter(Screen::gamePage, [this] { enterLevelPage(); });
-    // Every way out of the level page leads to the map.
-    timeline.onEnter(Screen::gameselection, [this] { adverts_.HideBanner(); });
-}
+      timers_(shell.host.stage) {}
 
 void Advertising::enterLevelPage() {
     adverts_.ShowBanner();
-    if (shell_.settings[key::ssst] != 1)
+    if (shell_.settings[key::currentLevel] != 1)
         timers_.after(pauseBeforeInterstitial, [this] { adverts_.funCalGoogleVideo(); });
 }
 

@@ -9,7 +9,8 @@ namespace qm {
 class Economy;
 class Lifecycle;
 
-/// The adverts in their place: which start-up step or screen asks for which, and who hears of them.
+/// The adverts in their place: who hears of them, and what the level page asks for. Which start-up step
+/// or screen asks for which is in `GameShell::enter`.
 class Advertising {
 public:
     Advertising(const ShellContext& shell, Lifecycle& lifecycle, Economy& economy,
@@ -18,9 +19,10 @@ public:
     Adverts& adverts() { return adverts_; }
     HouseAdverts& provider() { return provider_; }
 
-private:
+    /// Entry step: the banner, and after the first level an interstitial.
     void enterLevelPage();
 
+private:
     const ShellContext& shell_;
     HouseAdverts provider_;
     Adverts adverts_;

@@ -20,18 +20,18 @@ void recordCompletion(SettingsRecord& settings, int level, int starCount, int la
     const bool first = !settings.isCompleted(level);
     settings.markCompleted(level);
     if (first) {
-        settings.add(key::SstarCount, starCount);
-        settings.edit(key::data).set("finshlevel", static_cast<int>(settings[key::completed].size()));
+        settings.add(key::firstCompletionStars, starCount);
+        settings.edit(key::levelTally).set("finshlevel", static_cast<int>(settings[key::completed].size()));
     }
-    settings.set(key::LearderValue, Calc_total_levels(settings));
-    if (!settings[key::lskipvar])
-        settings.set(key::StarArray, level, starCount + 1);
+    settings.set(key::leaderboardScore, Calc_total_levels(settings));
+    if (!settings[key::levelSkipped])
+        settings.set(key::latestStars, level, starCount + 1);
     if (level < lastLevel)
-        settings.insert(key::arrWaitingRemove, level + 1);
+        settings.insert(key::unlockedLevels, level + 1);
 
-    settings.set(key::lskipvar, false);
+    settings.set(key::levelSkipped, false);
     settings.set(key::levelComplete, false);
-    settings.setUnsaved(key::Arr_hintUse, List());
+    settings.setUnsaved(key::levelsWithPaidHints, List());
 }
 
 } // namespace qm

@@ -8,9 +8,10 @@ namespace qm {
 
 Connection::Connection(const ShellContext& shell, std::function<void()> networkReturned)
     : shell_(shell), networkReturned_(std::move(networkReturned)),
-      monitor_(shell.host.stage, shell.host.network, shell.host.options.addresses.probe) {
-    shell.timeline.onEnter(Screen::ganalytics,
-                           [this] { monitor_.start([this](bool reachable) { onConnection(reachable); }); });
+      monitor_(shell.host.stage, shell.host.network, shell.host.options.addresses.probe) {}
+
+void Connection::watch() {
+    monitor_.start([this](bool reachable) { onConnection(reachable); });
 }
 
 void Connection::onConnection(bool reachable) {

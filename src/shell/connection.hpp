@@ -11,6 +11,8 @@ public:
     /// `networkReturned` runs each time the network is back after having been missed.
     Connection(const ShellContext& shell, std::function<void()> networkReturned);
 
+    /// Entry step: watches from now on.
+    void watch();
     bool isNetworkFailed() const { return isNetworkFailed_; }
 
 private:

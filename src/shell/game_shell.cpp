@@ -34,7 +34,7 @@ void GameShell::shared_object(const LevelResult& result) {
         sounds_.Playsound1("congsound");
 
     const Clip foodtxt = result.mcGameCong["foodtxt"];
-    foodtxt.setText(settings[key::foodcount]);
+    foodtxt.setText(settings[key::food]);
     result.mcGameCong["txtCoins"].setText(settings[key::totalCoins]);
     economy_.AchievementFun1(result.level, foodtxt);
     settings.MainStorage();

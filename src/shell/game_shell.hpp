@@ -23,7 +23,7 @@
 namespace qm {
 
 /// The whole game. It owns the components and passes on what levels, the economy and the host ask of
-/// them; each component adds its own scripts to the `Timeline` when it is made.
+/// them; on entering a screen it takes the steps that `enter` lists for it.
 class GameShell final : public Application, private LevelShell, private EconomySurroundings {
 public:
     /// Sets start-up going. The host must outlive the game.
@@ -66,12 +66,14 @@ private:
     void shopShown(bool shown) override { title_.coverVersion(shown); }
 
     void levelLeft(RunningLevel::Left left);
+    /// What runs on entering each start-up step and screen, in order (screen_entries.cpp).
+    void enter(Screen screen);
 
     Host& host_;
     ProgressStore store_{host_.storage, host_.system};
     AssetPackages packages_{host_};
     Sounds sounds_{host_.audio, packages_.library(), store_.settings, [this] { return level_.effectsOn(); }};
-    Timeline timeline_;
+    Timeline timeline_{[this](Screen screen) { enter(screen); }};
     ShellContext context_{host_, store_, store_.settings, packages_, sounds_, timeline_};
 
     OutsideLinks links_{host_, packages_.library()};

@@ -44,18 +44,28 @@ void hideAccount(const Clip& settings) {
 
 OnlineServices::OnlineServices(const ShellContext& shell, const Connection& connection,
                                const TitleScreen& title, const SettingsScreen& settingsScreen)
-    : shell_(shell), connection_(connection), settingsScreen_(settingsScreen) {
-    if (!shell.host.options.services) {
-        // Without the games service these buttons could do nothing, so they are not there.
-        shell.timeline.onEnter(Screen::Title, [&title] { hideLeaderboard(title.panel()); });
-        shell.timeline.onEnter(Screen::settingpanel, [this] { hideAccount(settingsScreen_.panel()); });
+    : shell_(shell), connection_(connection), title_(title), settingsScreen_(settingsScreen) {}
+
+void OnlineServices::start() {
+    if (!shell_.host.options.services)
         return;
-    }
-    shell.timeline.onEnter(Screen::ganalytics, [this] { start(); });
-    shell.timeline.onEnter(Screen::settingpanel, [this] { wireSettings(); });
-    shell.timeline.onEnter(Screen::Title, [this, &title] {
-        title.panel()["Leadbtn"].on(Pointer::click, [this] { account_->showLeaderBoard(); });
-    });
+    const Clip& root = shell_.timeline.root();
+    signIn_.emplace(shell_.host, root["signInScreen"]);
+    games_.emplace(shell_.host, *signIn_, root["leaderboard"]);
+    account_.emplace(OnlineContext{shell_.host, shell_.settings, *signIn_, *games_, *this, root});
+    account_->initGoogleGames();
+}
+
+void OnlineServices::enterTitle() {
+    if (!shell_.host.options.services)
+        return hideLeaderboard(title_.panel());
+    title_.panel()["Leadbtn"].on(Pointer::click, [this] { account_->showLeaderBoard(); });
+}
+
+void OnlineServices::enterSettings() {
+    if (!shell_.host.options.services)
+        return hideAccount(settingsScreen_.panel());
+    wireSettings();
 }
 
 void OnlineServices::submitScore() {
@@ -70,14 +80,6 @@ void OnlineServices::CheckNetBeforeSave() {
 
 bool OnlineServices::closeWindow() {
     return account_ && (signIn_->cancel() || games_->closeWindow());
-}
-
-void OnlineServices::start() {
-    const Clip& root = shell_.timeline.root();
-    signIn_.emplace(shell_.host, root["signInScreen"]);
-    games_.emplace(shell_.host, *signIn_, root["leaderboard"]);
-    account_.emplace(OnlineContext{shell_.host, shell_.settings, *signIn_, *games_, *this, root});
-    account_->initGoogleGames();
 }
 
 void OnlineServices::wireSettings() {

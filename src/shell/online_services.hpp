@@ -16,13 +16,20 @@ public:
     OnlineServices(const ShellContext& shell, const Connection& connection, const TitleScreen& title,
                    const SettingsScreen& settingsScreen);
 
+    // Entry steps. Without the games service the buttons could do nothing, so they are taken away.
+    /// Makes the services, on a host that has them.
+    void start();
+    /// The leaderboard's button, on the title's panel of this visit.
+    void enterTitle();
+    /// The account's buttons, on the settings' panel of this visit.
+    void enterSettings();
+
     void submitScore();
     void CheckNetBeforeSave();
     /// Closes the sign-in screen or the leaderboard. False if neither was open.
     bool closeWindow();
 
 private:
-    void start();
     void wireSettings();
 
     void btnSoundFun() override { shell_.sounds.btnSoundFun(); }
@@ -34,6 +41,7 @@ private:
 
     const ShellContext& shell_;
     const Connection& connection_;
+    const TitleScreen& title_;
     const SettingsScreen& settingsScreen_;
     std::string cover_;
     // Made together, at the fourth start-up step.

@@ -16,14 +16,8 @@ constexpr int firstPromotedLaunch = 5;
 
 Outreach::Outreach(const ShellContext& shell, Analytics& analytics, ConfirmPopup& confirm,
                    const TitleScreen& title)
-    : shell_(shell), analytics_(analytics),
-      confirm_(confirm), context_{shell.host, shell.settings, [&shell] { shell.sounds.btnSoundFun(); }} {
-    followStartUp();
-    shell.timeline.onEnter(Screen::gameselection, [this] { update_->decideReward(); });
-    shell.timeline.onEnter(Screen::Title, [this, &title] {
-        shell_.onTap(title.panel()["moreGames"], [this] { carousel_.onclickmoreGames(confirm_.clip()); });
-    });
-}
+    : shell_(shell), analytics_(analytics), confirm_(confirm),
+      title_(title), context_{shell.host, shell.settings, [&shell] { shell.sounds.btnSoundFun(); }} {}
 
 void Outreach::levelCompleted(const LevelResult& result) {
     xmlfun(context_, *promotion_, result.mcGameCong, [this](std::function<void()> yes) {
@@ -34,24 +28,8 @@ void Outreach::levelCompleted(const LevelResult& result) {
 }
 
 void Outreach::prepareLevelEnd(int level) const {
-    if (isRatingDue(level, shell_.settings[key::Rate_Now]))
+    if (isRatingDue(level, shell_.settings[key::ratingChosen]))
         shell_.timeline["RatePanel"].prepare(1);
-}
-
-void Outreach::followStartUp() {
-    Timeline& timeline = shell_.timeline;
-    timeline.onEnter(Screen::declaration, [this] { start(); });
-    timeline.onEnter(Screen::adverts, [this] {
-        if (shell_.settings[key::SessionNumber] >= firstPromotedLaunch)
-            promotion_->PromoteGame();
-    });
-    timeline.onEnter(Screen::ganalytics,
-                     [this] { showNoticeAtStartUp(context_, *promotion_, shell_.timeline.root()); });
-    timeline.onEnter(Screen::admob, [this] {
-        if (shell_.settings[key::IEntered])
-            update_->LoadExternalOffers();
-    });
-    timeline.onEnter(Screen::preloader, [this] { update_->decideReward(); });
 }
 
 void Outreach::start() {
@@ -61,6 +39,28 @@ void Outreach::start() {
     if (options.services)
         analytics_.MainAnalytics();
     analytics_.onInvoke(options.launchArguments);
+}
+
+void Outreach::promoteAtStartUp() {
+    if (shell_.settings[key::launchCount] >= firstPromotedLaunch)
+        promotion_->PromoteGame();
+}
+
+void Outreach::showNotice() {
+    showNoticeAtStartUp(context_, *promotion_, shell_.timeline.root());
+}
+
+void Outreach::loadOffers() {
+    if (shell_.settings[key::titleReached])
+        update_->LoadExternalOffers();
+}
+
+void Outreach::decideReward() {
+    update_->decideReward();
+}
+
+void Outreach::enterTitle() {
+    shell_.onTap(title_.panel()["moreGames"], [this] { carousel_.onclickmoreGames(confirm_.clip()); });
 }
 
 } // namespace qm

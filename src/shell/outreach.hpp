@@ -12,23 +12,33 @@ class ConfirmPopup;
 class TitleScreen;
 struct LevelResult;
 
-/// Analytics, the promotion, the update and rating prompts and the carousel in their place: which start-up
-/// step, screen or completion sets off which.
+/// Analytics, the promotion, the update and rating prompts and the carousel in their place: what a
+/// completion sets off, and the steps that `GameShell::enter` takes on entering a start-up step or screen.
 class Outreach {
 public:
     Outreach(const ShellContext& shell, Analytics& analytics, ConfirmPopup& confirm,
              const TitleScreen& title);
 
+    // Entry steps.
+    /// Makes the promotion and the update prompt and starts analytics: the first of these steps.
+    void start();
+    /// From the fifth launch on.
+    void promoteAtStartUp();
+    void showNotice();
+    /// Once the title has been reached on an earlier launch.
+    void loadOffers();
+    void decideReward();
+    /// The carousel's button, on the title's panel of this visit.
+    void enterTitle();
+
     void levelCompleted(const LevelResult& result);
     void prepareLevelEnd(int level) const;
 
 private:
-    void start();
-    void followStartUp();
-
     const ShellContext& shell_;
     Analytics& analytics_;
     ConfirmPopup& confirm_;
+    const TitleScreen& title_;
     OutreachContext context_;
     Carousel carousel_{context_};
     // Made at the second start-up step.

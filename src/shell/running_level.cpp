@@ -34,14 +34,14 @@ std::optional<Record> RunningLevel::record() const {
 }
 
 bool RunningLevel::effectsOn() const {
-    return loaded() ? commonObj_.effctsound : shell_.settings[key::effctsound];
+    return loaded() ? commonObj_.effctsound : shell_.settings[key::effectsOn];
 }
 
 void RunningLevel::start(int number, const LevelDefinition& definition, Package package) {
     number_ = number;
     commonObj_.pausevar = false;
-    commonObj_.effctsound = shell_.settings[key::effctsound];
-    commonObj_.bgsoundon = shell_.settings[key::bgsoundon];
+    commonObj_.effctsound = shell_.settings[key::effectsOn];
+    commonObj_.bgsoundon = shell_.settings[key::musicOn];
     root_ = std::make_shared<LevelRoot>(commonObj_, definition, std::move(package), shell_.timeline["MC"]);
     root_->stretchBy(levelStretch);
     root_->getAccess(shell_.store.levelProgress(number));
@@ -97,8 +97,8 @@ void RunningLevel::storeNewSteps() {
 }
 
 void RunningLevel::takeBackSwitches() {
-    shell_.settings.set(key::effctsound, commonObj_.effctsound);
-    shell_.settings.set(key::bgsoundon, commonObj_.bgsoundon);
+    shell_.settings.set(key::effectsOn, commonObj_.effctsound);
+    shell_.settings.set(key::musicOn, commonObj_.bgsoundon);
 }
 
 } // namespace qm

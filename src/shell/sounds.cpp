@@ -21,7 +21,7 @@ void Sounds::Playsound1(std::string_view name) {
 }
 
 void Sounds::mainplaysound() {
-    if (musicPlaying_ || !settings_[key::bgsoundon])
+    if (musicPlaying_ || !settings_[key::musicOn])
         return;
     audio_.play(library_.sound("Mainsound"), musicVolume, Audio::forever);
     musicPlaying_ = true;

@@ -4,6 +4,8 @@
 #include "shell/screens/language_screen.hpp"
 #include "shell/screens/title_screen.hpp"
 
+#include <algorithm>
+
 namespace qm {
 namespace {
 
@@ -25,17 +27,7 @@ constexpr int lastCountedLaunch = 5;
 
 } // namespace
 
-StartUp::StartUp(const ShellContext& shell) : shell_(shell), timers_(shell.host.stage) {
-    Timeline& timeline = shell.timeline;
-    timeline.onEnter(Screen::logo, [this] { showLogo(); });
-    timeline.onEnter(Screen::declaration, [this] { readSettings(); });
-    timeline.onEnter(Screen::promote, [this] { countLaunch(); });
-    timeline.onEnter(Screen::preloader, [this] { loadPackages(); });
-    for (const Step& step : timedSteps)
-        timeline.onEnter(step.screen, [this, step] {
-            timers_.after(step.length, [this, step] { shell_.timeline.goTo(step.next); });
-        });
-}
+StartUp::StartUp(const ShellContext& shell) : shell_(shell), timers_(shell.host.stage) {}
 
 void StartUp::begin() {
     shell_.packages.loadMain([this] {
@@ -61,10 +53,16 @@ void StartUp::readSettings() {
 }
 
 void StartUp::countLaunch() {
-    if (shell_.settings[key::SessionNumber] == lastCountedLaunch)
+    if (shell_.settings[key::launchCount] == lastCountedLaunch)
         return;
-    shell_.settings.add(key::SessionNumber, 1);
+    shell_.settings.add(key::launchCount, 1);
     shell_.settings.MainStorage();
+}
+
+void StartUp::timeStep(Screen step) {
+    const auto* const timed = std::ranges::find(timedSteps, step, &Step::screen);
+    if (timed != std::end(timedSteps))
+        timers_.after(timed->length, [this, next = timed->next] { shell_.timeline.goTo(next); });
 }
 
 void StartUp::loadPackages() {

@@ -7,14 +7,9 @@ void Timeline::start(const Clip& root) {
     goTo(Screen::logo);
 }
 
-void Timeline::onEnter(Screen screen, std::function<void()> script) {
-    scripts_[screen].push_back(std::move(script));
-}
-
 void Timeline::goTo(Screen screen) {
     root_.gotoAndStop(static_cast<int>(screen));
-    for (const auto& script : scripts_[screen])
-        script();
+    enter_(screen);
 }
 
 } // namespace qm

@@ -3,8 +3,6 @@
 #include "platform/display/clip.hpp"
 
 #include <functional>
-#include <map>
-#include <vector>
 
 namespace qm {
 
@@ -26,9 +24,13 @@ enum class Screen {
     LangBg = 17, ///< the language chooser
 };
 
-/// The application's state machine. It never plays: each move goes to one frame and runs its scripts.
+/// The application's state machine. It never plays: each move goes to one frame and runs its entry steps.
 class Timeline {
 public:
+    /// `enter` runs the steps of a frame that has just been entered: `GameShell::enter`, the table of
+    /// them all.
+    explicit Timeline(std::function<void(Screen)> enter) : enter_(std::move(enter)) {}
+
     /// Takes the shell's clip and enters its first frame.
     void start(const Clip& root);
 
@@ -37,16 +39,14 @@ public:
     Clip operator[](std::string_view path) const { return root_[path]; }
     Screen screen() const { return static_cast<Screen>(root_.frame()); }
 
-    /// Adds to what happens on every entry of a frame. Scripts run in the order in which they were added.
-    void onEnter(Screen screen, std::function<void()> script);
-    /// The frame's scripts have run when this returns.
+    /// The frame's entry steps have run when this returns.
     void goTo(Screen screen);
     /// Has the pictures of a frame that is likely to come next got ready in the background.
     void prepare(Screen screen) const { root_.prepare(static_cast<int>(screen)); }
 
 private:
     Clip root_;
-    std::map<Screen, std::vector<std::function<void()>>> scripts_;
+    std::function<void(Screen)> enter_;
 };
 
 } // namespace qm

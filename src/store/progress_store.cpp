@@ -50,7 +50,7 @@ LevelProgress ProgressStore::levelProgress(int level) const {
 }
 
 void ProgressStore::storeData1(const LevelProgress& progress) {
-    const int level = settings[key::ssst];
+    const int level = settings[key::currentLevel];
     if (level < 1 || level > highestStoredLevel)
         return;
 
@@ -60,7 +60,7 @@ void ProgressStore::storeData1(const LevelProgress& progress) {
     files_[blockOf(level)].write(levels);
 
     // The copy in the settings wins at the next start, so where there is one it must not lag behind.
-    const bool unfinished = settings.contains(key::arrWaitingRemove, level) && !settings.isCompleted(level);
+    const bool unfinished = settings.contains(key::unlockedLevels, level) && !settings.isCompleted(level);
     if (unfinished || settings.record().has(name.name)) {
         settings.edit(name);
         settings.MainStorage();

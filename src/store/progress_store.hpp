@@ -23,7 +23,7 @@ public:
     void readBlocks();
     /// The level's record as it stands in its block, or a new empty one.
     LevelProgress levelProgress(int level) const;
-    /// Makes this the record of the current level, `key::ssst`, and writes its block. Levels above 50
+    /// Makes this the record of the current level, `key::currentLevel`, and writes its block. Levels above 50
     /// are not stored.
     void storeData1(const LevelProgress& progress);
     /// Whether the file of that name holds part of the player's progress.

@@ -18,7 +18,7 @@ bool isBlock(std::string_view name) {
 /// Whether the game itself writes the key: one of the table's, or the map of a completed level.
 bool isOwn(std::string_view name) {
     const auto named = [name](const Setting& setting) { return setting.name == name; };
-    if (std::ranges::any_of(key::restored, named) || std::ranges::any_of(key::unrestored, named))
+    if (std::ranges::any_of(key::all, named))
         return true;
     int level = 0;
     const std::string_view number = name.substr(std::min(name.size(), levelKey(0).size() - 1));
@@ -50,7 +50,7 @@ std::string levelKey(int level) {
 
 SettingsRecord::SettingsRecord(Files& storage, System& system)
     : file_(storage, system, std::string(fileName), limits::settings, requireRoom) {
-    record_.set(key::data.name, Record());
+    record_.set(key::levelTally.name, Record());
 }
 
 std::int64_t SettingsRecord::operator[](const key::Instant& instant) const {
@@ -98,7 +98,7 @@ void SettingsRecord::read() {
 }
 
 void SettingsRecord::MainStorage() {
-    for (const key::Integer& balance : {key::foodcount, key::totalCoins})
+    for (const key::Integer& balance : {key::food, key::totalCoins})
         set(balance, (*this)[balance]);
     file_.write(record_);
 }

@@ -12,9 +12,9 @@ std::string levelKey(int level);
 
 /// Every persistent setting and counter, and the one place where the game keeps their current values.
 ///
-///     if (settings[key::totalCoins] >= price && !settings.contains(key::arrWaitingfood, level)) {
+///     if (settings[key::totalCoins] >= price && !settings.contains(key::fedLevels, level)) {
 ///         settings.add(key::totalCoins, -price);
-///         settings.insert(key::arrWaitingfood, level);
+///         settings.insert(key::fedLevels, level);
 ///         settings.MainStorage();
 ///     }
 ///
@@ -69,7 +69,7 @@ public:
     /// What the file and the cloud snapshot hold, keys that this version does not know included.
     const Record& record() const { return record_; }
     /// Whether a record's values may be taken: it was saved by a game that had reached its title.
-    static bool isValid(const Record& record) { return record.has(key::tcoin.name); }
+    static bool isValid(const Record& record) { return record.has(key::validityMark.name); }
     /// Throws `EncodingError` for a record within `limits::settings` that the file could not take again once
     /// play had added to it: each block copy must fit where its file does, and the rest must leave room
     /// for the copies not there yet and for what play adds to the game's own keys.

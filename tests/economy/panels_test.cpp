@@ -71,7 +71,7 @@ private:
 
 TEST_F(Panels, APlayerWithNothingEarnsTheWayIntoALevel) {
     hold(key::totalCoins, 0);
-    hold(key::foodcount, 0);
+    hold(key::food, 0);
     showStartScreen(4);
     EXPECT_EQ(text("dtxt"), "3");
     for (const char* food : {"2", "4"}) {
@@ -83,7 +83,7 @@ TEST_F(Panels, APlayerWithNothingEarnsTheWayIntoALevel) {
     }
     tap("loadfood");
     EXPECT_TRUE(shows("btnPlay"));
-    EXPECT_EQ(saved(key::foodcount), 1);
+    EXPECT_EQ(saved(key::food), 1);
 
     showStartScreen(4);
     EXPECT_TRUE(shows("btnPlay"));
@@ -122,20 +122,20 @@ TEST_F(Panels, ASkipIsChargedOnceWhicheverWayItIsAskedFor) {
 }
 
 TEST_F(Panels, AWalkthroughAboveLevelFiveCostsHintPointsOnce) {
-    hold(key::TotalHintCount, 14);
+    hold(key::hintPoints, 14);
     economy.walkthroughFun(5);
     economy.walkthroughFun(6);
     tap("btnConfirm");
     EXPECT_THAT(openedPages, ElementsAre(5));
 
-    hold(key::TotalHintCount, 31);
+    hold(key::hintPoints, 31);
     economy.walkthroughFun(6);
     tap("btnClose");
     economy.walkthroughFun(6);
     tap("btnConfirm");
     economy.walkthroughFun(6);
     EXPECT_THAT(openedPages, ElementsAre(5, 6, 6));
-    EXPECT_EQ(saved(key::TotalHintCount), 16);
+    EXPECT_EQ(saved(key::hintPoints), 16);
 }
 
 TEST_F(Panels, AWaitingHintIsDroppedWithItsPanelOrItsLevel) {
@@ -182,8 +182,8 @@ TEST_F(Panels, EveryTextFitsInEveryLanguage) {
         stage.setLanguage(language);
         for (const int balance : {0, 30}) {
             hold(key::totalCoins, balance);
-            hold(key::TotalHintCount, balance);
-            hold(key::foodcount, 0);
+            hold(key::hintPoints, balance);
+            hold(key::food, 0);
             for (const auto& [page, show] : pages) {
                 economy.levelLeft();
                 show();

@@ -16,7 +16,7 @@ protected:
             const Record settings = decodeAmf3(files.read(SettingsRecord::fileName).value()).asRecord();
             settings.set(key::totalCoins.name, coins);
             if (food)
-                settings.set(key::foodcount.name, *food);
+                settings.set(key::food.name, *food);
             files.replace(SettingsRecord::fileName, encodeAmf3(settings));
         };
     }

@@ -13,18 +13,18 @@ struct Purchase {
 };
 
 const Purchase purchases[] = {
-    {"food of level 2", key::foodcount, 2, [](Ledger ledger) { return ledger.buyEntry(2); }},
-    {"food of level 3", key::foodcount, 2, [](Ledger ledger) { return ledger.buyEntry(3); }},
-    {"food of level 4", key::foodcount, 3, [](Ledger ledger) { return ledger.buyEntry(4); }},
-    {"food of level 6", key::foodcount, 4, [](Ledger ledger) { return ledger.buyEntry(6); }},
-    {"food of level 10", key::foodcount, 4, [](Ledger ledger) { return ledger.buyEntry(10); }},
-    {"food of level 11", key::foodcount, 5, [](Ledger ledger) { return ledger.buyEntry(11); }},
+    {"food of level 2", key::food, 2, [](Ledger ledger) { return ledger.buyEntry(2); }},
+    {"food of level 3", key::food, 2, [](Ledger ledger) { return ledger.buyEntry(3); }},
+    {"food of level 4", key::food, 3, [](Ledger ledger) { return ledger.buyEntry(4); }},
+    {"food of level 6", key::food, 4, [](Ledger ledger) { return ledger.buyEntry(6); }},
+    {"food of level 10", key::food, 4, [](Ledger ledger) { return ledger.buyEntry(10); }},
+    {"food of level 11", key::food, 5, [](Ledger ledger) { return ledger.buyEntry(11); }},
     {"hint of a spot", key::totalCoins, 1, [](Ledger ledger) { return ledger.buyHint(4, 11, 0); }},
     {"hint of an item", key::totalCoins, 1, [](Ledger ledger) { return ledger.buyHint(4, 11, 1); }},
     {"skip in level 5", key::totalCoins, 5, [](Ledger ledger) { return ledger.buyPuzzleSkip(5, 1); }},
     {"skip in level 6", key::totalCoins, 10, [](Ledger ledger) { return ledger.buyPuzzleSkip(6, 1); }},
     {"skip in level 16", key::totalCoins, 15, [](Ledger ledger) { return ledger.buyPuzzleSkip(16, 1); }},
-    {"walkthrough", key::TotalHintCount, 15, [](Ledger ledger) { return ledger.buyWalkthrough(6); }},
+    {"walkthrough", key::hintPoints, 15, [](Ledger ledger) { return ledger.buyWalkthrough(6); }},
 };
 
 TEST(Ledger, TakesTheWholePriceOnceOrNothing) {
@@ -49,7 +49,7 @@ TEST(Ledger, AVisitFreesOnlyTheHintOfThatSpot) {
     Saves saves;
     Ledger ledger(saves.settings);
     ledger.recordVisit(4, 11);
-    EXPECT_TRUE(saves.settings.contains(key::SarrShownHint, "411"));
+    EXPECT_TRUE(saves.settings.contains(key::paidSceneHints, "411"));
     EXPECT_TRUE(ledger.isHintPaid(4, 11, 0));
     EXPECT_FALSE(ledger.isHintPaid(4, 11, 2));
     EXPECT_FALSE(ledger.isHintPaid(5, 11, 0));
@@ -63,7 +63,7 @@ TEST(Ledger, TheLevelSkipIsSavedWithItsPrice) {
     ledger.earnCoins(1);
     EXPECT_TRUE(ledger.buyLevelSkip());
     EXPECT_EQ(saves.onDisk()[key::totalCoins], 0);
-    EXPECT_TRUE(saves.onDisk()[key::lskipvar]);
+    EXPECT_TRUE(saves.onDisk()[key::levelSkipped]);
 }
 
 TEST(Ledger, MissionFoodAndEnergyCountOncePerLevel) {
@@ -76,9 +76,9 @@ TEST(Ledger, MissionFoodAndEnergyCountOncePerLevel) {
         EXPECT_EQ(afterCrash.earnMissionFood(level), 0);
         EXPECT_FALSE(afterCrash.spendEnergy(level));
     }
-    EXPECT_EQ(saves.onDisk()[key::foodcount], 1 + 8);
-    EXPECT_EQ(saves.onDisk()[key::Energy_Count], 100 - 29);
-    EXPECT_EQ(saves.onDisk()[key::EnergyObjCount], 100 - 29);
+    EXPECT_EQ(saves.onDisk()[key::food], 1 + 8);
+    EXPECT_EQ(saves.onDisk()[key::energyForLevels], 100 - 29);
+    EXPECT_EQ(saves.onDisk()[key::energy], 100 - 29);
 }
 
 const GiftCalendar::Instant firstDay{std::chrono::sys_days{std::chrono::year{2030} / 6 / 1}};

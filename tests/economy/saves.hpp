@@ -13,7 +13,7 @@ namespace qm {
 class Saves final : public System {
 public:
     Saves() {
-        settings.set(key::tcoin, 0);
+        settings.set(key::validityMark, 0);
         settings.MainStorage();
     }
 

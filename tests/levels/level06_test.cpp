@@ -1,7 +1,30 @@
 #include "level_test.hpp"
+#include "levels/level06/ticket_machine.hpp"
 
 namespace qm {
 namespace {
+
+TEST(TicketMachine, ALampIsLitOnlyWhileBothItsSocketsHoldTheirTokens) {
+    SwapPuzzle tokens = level06::machineTokens();
+    const auto litLamps = [&] {
+        std::vector<int> lit;
+        for (int lamp = 1; lamp <= level06::lampCount; ++lamp)
+            if (level06::isLampLit(lamp, tokens))
+                lit.push_back(lamp);
+        return lit;
+    };
+    EXPECT_EQ(litLamps(), std::vector<int>{});
+    tokens.swap(12, 1); // token 6 into its socket
+    tokens.swap(9, 3);  // token 3 into its socket
+    EXPECT_EQ(litLamps(), std::vector{2}) << "wired to sockets 1 and 3";
+    tokens.swap(1, 2);
+    EXPECT_EQ(litLamps(), std::vector<int>{}) << "token 6 in the wrong socket";
+
+    for (const auto& [from, to] : {std::pair{2, 1}, {8, 5}, {7, 4}, {11, 2}, {10, 6}})
+        tokens.swap(from, to);
+    EXPECT_EQ(litLamps(), (std::vector{1, 2, 3, 4, 5, 6}));
+    EXPECT_TRUE(tokens.solved());
+}
 
 class Level06 : public LevelTest {
 protected:

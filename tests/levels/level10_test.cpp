@@ -1,5 +1,7 @@
 #include "level_test.hpp"
 #include "levels/level10/carriage.hpp"
+#include "levels/level10/dials.hpp"
+#include "levels/level10/door_levers.hpp"
 
 namespace qm {
 namespace {
@@ -20,6 +22,43 @@ TEST(Carriage, PiecesPassOnlyStraightToAnEmptyHolderAndTheRailHasEnds) {
     EXPECT_FALSE(carriage.travel(1));
     EXPECT_TRUE(carriage.lower(1));
     EXPECT_EQ(carriage.bench, (std::array{1, 4, 2, 4, 3}));
+}
+
+TEST(DoorLevers, ALeverIsPulledOnlyWithItsWayClearAndStaysPulledWhenPinsComeBack) {
+    SwapPuzzle pins = level10::doorPins();
+    level10::DoorLevers levers;
+    const auto move = [&](std::initializer_list<std::pair<int, int>> moves) {
+        for (const auto& [from, to] : moves)
+            pins.swap(from, to);
+    };
+    EXPECT_FALSE(levers.pull(2, pins) || levers.isFree(2, pins));
+    move({{11, 12}, {21, 20}, {20, 19}});
+    EXPECT_TRUE(levers.isFree(2, pins) && !levers.isPulled(2));
+    EXPECT_TRUE(levers.pull(2, pins));
+
+    move({{2, 3}, {7, 8}, {8, 9}});
+    EXPECT_TRUE(levers.pull(1, pins));
+    move({{5, 4}, {12, 11}, {11, 10}, {18, 17}});
+    EXPECT_FALSE(level10::canPull(2, pins)) << "a pin is back in its way";
+    EXPECT_TRUE(levers.isPulled(2) && levers.isFree(2, pins));
+    EXPECT_FALSE(levers.solved());
+    EXPECT_TRUE(levers.pull(3, pins));
+    EXPECT_TRUE(levers.solved());
+}
+
+TEST(Dials, EachGoesRoundItsStopsAndAllMustStandAtTheirTargets) {
+    level10::Dials dials({3, 2}, 4);
+    std::vector<int> positions;
+    for (int turn = 0; turn < 5; ++turn) {
+        dials.turn(1);
+        positions.push_back(dials.position(1));
+    }
+    EXPECT_EQ(positions, (std::vector{2, 3, 4, 1, 2}));
+    dials.turn(1);
+    EXPECT_TRUE(dials.isAtTarget(1));
+    EXPECT_FALSE(dials.isAtTarget(2) || dials.solved());
+    dials.turn(2);
+    EXPECT_TRUE(dials.solved());
 }
 
 class Level10 : public LevelTest {

@@ -7,6 +7,7 @@
 #include "platform/files/directory_files.hpp"
 #include "platform/package/package.hpp"
 #include "platform/paint/yardsticks.hpp"
+#include "platform/process.hpp"
 #include "platform/record/encoding.hpp"
 
 #include <sys/wait.h>
@@ -339,6 +340,7 @@ Screen screenFrom(int count, char** arguments) {
 } // namespace qm::drive
 
 int main(int count, char** arguments) try {
+    qm::shareOneHeapBetweenThreads();
     const qm::drive::Screen screen = qm::drive::screenFrom(count, arguments);
     const qm::Record figures;
     qm::drive::Alongside haste([&](const qm::Record& into) { qm::drive::measureHaste(screen, into); });

@@ -85,20 +85,20 @@ void writeHeadStart(const std::filesystem::path& storage, int level) {
         completed.set(levelKey(number), true);
     }
     const Record settings = Record::of({
-        {key::tcoin.name, 100},
+        {key::validityMark.name, 100},
         {key::totalCoins.name, 100},
-        {key::foodcount.name, 20},
-        {key::TotalHintCount.name, 50},
-        {key::IEntered.name, true},
-        {key::kestrovetheme.name, true},
-        {key::data.name, Record::of({{"finshlevel", level - 1}})},
-        {key::arrWaitingRemove.name, unlocked},
-        {key::arrWaitingfood.name, done},
-        {key::Arr_achieveFin.name, done},
+        {key::food.name, 20},
+        {key::hintPoints.name, 50},
+        {key::titleReached.name, true},
+        {key::mapIntroShown.name, true},
+        {key::levelTally.name, Record::of({{"finshlevel", level - 1}})},
+        {key::unlockedLevels.name, unlocked},
+        {key::fedLevels.name, done},
+        {key::rewardedMissions.name, done},
         {key::completed.name, completed},
-        {key::StarArray.name, stars},
-        {key::SstarCount.name, 3 * (level - 1)},
-        {key::LearderValue.name, level - 1},
+        {key::latestStars.name, stars},
+        {key::firstCompletionStars.name, 3 * (level - 1)},
+        {key::leaderboardScore.name, level - 1},
     });
     // Through JSON, so that no two keys share a list.
     files.replace(SettingsRecord::fileName, encodeAmf3(decodeJson(encodeJson(settings))));

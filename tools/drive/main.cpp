@@ -1,6 +1,7 @@
 #include "drive/driver.hpp"
 #include "drive/entering.hpp"
 #include "platform/command_line.hpp"
+#include "platform/process.hpp"
 #include "platform/record/encoding.hpp"
 
 #include <cstdlib>
@@ -39,6 +40,7 @@ bool play(const Options& options, std::istream& input, bool stopsAtFailure) {
 } // namespace
 
 int main(int count, char** arguments) try {
+    qm::shareOneHeapBetweenThreads();
     Options options;
     std::string scriptName;
     int fromLevel = 0;

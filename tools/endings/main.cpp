@@ -8,6 +8,7 @@
 #include "drive/failure.hpp"
 #include "drive/route.hpp"
 #include "drive/words.hpp"
+#include "platform/process.hpp"
 #include "platform/record/encoding.hpp"
 
 #include <csignal>
@@ -252,6 +253,7 @@ int run(int level, const std::string& signalName, int runs, unsigned seed) {
 } // namespace qm::drive
 
 int main(int count, char** arguments) try {
+    qm::shareOneHeapBetweenThreads();
     if (count < 4 || count > 5) {
         std::cerr << "usage: quillmoor-endings LEVEL KILL|HUP|TERM RUNS [SEED]\n";
         return 2;

@@ -1,4 +1,5 @@
 #include "platform/command_line.hpp"
+#include "platform/process.hpp"
 #include "platform/window/desktop.hpp"
 #include "shell/game_shell.hpp"
 
@@ -6,6 +7,7 @@
 #include <iostream>
 
 int main(int count, char** arguments) try {
+    qm::shareOneHeapBetweenThreads();
     qm::Options options;
     if (const auto status = qm::CommandLine("Quillmoor, an escape game", options).parse(count, arguments))
         return *status;

@@ -5,6 +5,7 @@
 #include "platform/command_line.hpp"
 #include "platform/display/renderer.hpp"
 #include "platform/paint/sheet.hpp"
+#include "platform/process.hpp"
 
 #include <algorithm>
 #include <iostream>
@@ -89,6 +90,7 @@ void photograph(const Route& route, Session& session, Photographer& photographer
 } // namespace qm::drive
 
 int main(int count, char** arguments) try {
+    qm::shareOneHeapBetweenThreads();
     using namespace qm;
     drive::Setup setup;
     std::string file;

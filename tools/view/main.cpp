@@ -4,6 +4,7 @@
 #include "platform/display/stage.hpp"
 #include "platform/pack/packer.hpp"
 #include "platform/paint/sheet.hpp"
+#include "platform/process.hpp"
 
 #include <iostream>
 
@@ -86,6 +87,7 @@ void outline(const Clip& clip, std::vector<Sheet::Outline>& outlines) {
 } // namespace
 
 int main(int argc, char** argv) try {
+    qm::shareOneHeapBetweenThreads();
     const Request request = parse({argv + 1, argv + argc});
     Stage stage;
     stage.setLanguage(*request.language);

@@ -14,38 +14,38 @@ namespace {
 const ButtonOrder stops{.buttons = 10, .answer = {7, 2, 9, 4}};
 
 const SceneObject tapePlayer{"mc4", {
-    {"a1", AwaitTap{{puzzle4, 1}, clatter}},
-    {"a2", CodeLock{{puzzle4, 2}, {4, 2, 6, 3}, "boxopen", puzzle3 >= 1}},
-    {"a3", AwaitDrop{{puzzle4, 3}, tape, "bonehit"}},
-    {"a4", AwaitTap{{puzzle4, 4}, clatter}},
-    {"a5", Mechanism{{puzzle4, 5}, board<ButtonOrderBoard>(stops, clickSound), {}, puzzle2 >= 1}},
-    {"a6", advance({puzzle4A, 1})},
+    {"a1", AwaitTap{{playerSteps, 1}, clatter}},
+    {"a2", CodeLock{{playerSteps, 2}, {4, 2, 6, 3}, "boxopen", clocksSeen >= 1}},
+    {"a3", AwaitDrop{{playerSteps, 3}, tape, "bonehit"}},
+    {"a4", AwaitTap{{playerSteps, 4}, clatter}},
+    {"a5", Mechanism{{playerSteps, 5}, board<ButtonOrderBoard>(stops, clickSound), {}, lineMapSeen >= 1}},
+    {"a6", advance({lampPatternSeen, 1})},
 }};
 
 const SceneObject ticketMachine{"mc5", {
-    {"a1", AwaitTap{{puzzle5, 1}, clatter}},
-    {"a2", CodeLock{{puzzle5, 2}, {2, 1, 2,
-                                   2, 2, 2,
-                                   1, 2, 1}, "boxopen", puzzle4A >= 1}},
+    {"a1", AwaitTap{{machineSteps, 1}, clatter}},
+    {"a2", CodeLock{{machineSteps, 2}, {2, 1, 2,
+                                        2, 2, 2,
+                                        1, 2, 1}, "boxopen", lampPatternSeen >= 1}},
     {"a3", goTo("zoom41")},
-    {"a3", PlayOn{{puzzle41, 1}, puzzle5 >= 5}},
-    {"a4", OfferItem{{puzzle5, 6}, gateTicket, "pt"}},
+    {"a3", PlayOn{{ticketPrinted, 1}, machineSteps >= 5}},
+    {"a4", OfferItem{{machineSteps, 6}, gateTicket, "pt"}},
 }};
 
 const SceneObject gatePost{"mc6", {
-    {"a1", AwaitTap{{puzzle6, 1}, clatter}},
-    {"a2", AwaitDrop{{puzzle6, 2}, gateTicket, "bonehit"}},
+    {"a1", AwaitTap{{gatePostSteps, 1}, clatter}},
+    {"a2", AwaitDrop{{gatePostSteps, 2}, gateTicket, "bonehit"}},
     {"a3", goTo("main1")},
 }};
 
 const SceneObject gate{"door1", {
-    {"a1", PlayOn{{puzzle2A, 1}, puzzle6 >= 2, "shut"}},
+    {"a1", PlayOn{{gateOpened, 1}, gatePostSteps >= 2, "shut"}},
 }};
 
-const HintRule seeClocks{puzzle3 < 1, glowOnSpot(clocksSpot)};
-const HintRule takeTape{puzzle1 < 1, glowOnSpot(benchSpot)};
-const HintRule seeMap{puzzle2 < 1, glowOnSpot(mapSpot)};
-const HintTable toThePattern{seeClocks, takeTape, seeMap, {puzzle4A < 1, glowOnSpot(playerSpot)}};
+const HintRule seeClocks{clocksSeen < 1, glowOnSpot(clocksSpot)};
+const HintRule takeTape{tapeTaken < 1, glowOnSpot(benchSpot)};
+const HintRule seeMap{lineMapSeen < 1, glowOnSpot(mapSpot)};
+const HintTable toThePattern{seeClocks, takeTape, seeMap, {lampPatternSeen < 1, glowOnSpot(playerSpot)}};
 
 const View hall{
     .label = "main1",
@@ -54,16 +54,16 @@ const View hall{
         copyOf(tapePlayer),
         copyOf(ticketMachine),
         copyOf(gatePost),
-        hiddenOnce(puzzle1 >= 1, "mc1"),
-        hiddenOnce(puzzle1 >= 1, "zoom1"),
-        hiddenOnce(puzzle4 >= 5, "zoom2"),
-        hiddenOnce(puzzle4 >= 2, "zoom3"),
-        hiddenOnce(puzzle5 >= 2, "zoom4"),
+        hiddenOnce(tapeTaken >= 1, "mc1"),
+        hiddenOnce(tapeTaken >= 1, "zoom1"),
+        hiddenOnce(playerSteps >= 5, "zoom2"),
+        hiddenOnce(playerSteps >= 2, "zoom3"),
+        hiddenOnce(machineSteps >= 2, "zoom4"),
         hiddenOnce(finished(ticketMachine), "zoom5"),
         hiddenOnce(finished(gatePost), "zoom6"),
         shownWhile(at("door1", "a2"), "main2"),
     },
-    .messages = {{"door1", puzzle2A < 1, "door_shut"}},
+    .messages = {{"door1", gateOpened < 1, "door_shut"}},
     .onEnter = {tell(starttext)},
     .hints = {{always, scanSpots()}, {otherwise, backMark()}},
     .wayOut = "main2",
@@ -73,25 +73,25 @@ const View bench{
     .label = "zoom1",
     .back = "main1",
     .spot = benchSpot,
-    .objects = {pickUp("mc1", {puzzle1, 1}, tape)},
-    .hints = {{puzzle1 < 1, freeMark("mc1")}, {otherwise, backMark()}},
+    .objects = {pickUp("mc1", {tapeTaken, 1}, tape)},
+    .hints = {{tapeTaken < 1, freeMark("mc1")}, {otherwise, backMark()}},
 };
 
 const View lineMap{
     .label = "zoom2",
     .back = "main1",
     .spot = mapSpot,
-    .seen = puzzle2 >= 1,
-    .onEnter = {advance({puzzle2, 1})},
-    .hints = {{puzzle4 >= 3, glowOnSpot(playerSpot)}, {otherwise, backMark()}},
+    .seen = lineMapSeen >= 1,
+    .onEnter = {advance({lineMapSeen, 1})},
+    .hints = {{playerSteps >= 3, glowOnSpot(playerSpot)}, {otherwise, backMark()}},
 };
 
 const View clocks{
     .label = "zoom3",
     .back = "main1",
     .spot = clocksSpot,
-    .seen = puzzle3 >= 1,
-    .onEnter = {advance({puzzle3, 1})},
+    .seen = clocksSeen >= 1,
+    .onEnter = {advance({clocksSeen, 1})},
     .hints = {{always, backMark()}},
 };
 
@@ -99,13 +99,13 @@ const View playerView{
     .label = "zoom4",
     .back = "main1",
     .spot = playerSpot,
-    .seen = puzzle4A >= 1,
+    .seen = lampPatternSeen >= 1,
     .objects = {tapePlayer},
     .hints = {
-        {puzzle4 == 0 || puzzle4 == 3, freeMark("mc4.grip")},
-        {puzzle4 == 1, firstOf({seeClocks, {otherwise, picture(201, "clocks")}})},
-        {puzzle4 == 2, firstOf({takeTape, {otherwise, useItem(tape)}})},
-        {puzzle4 == 4, firstOf({seeMap, {otherwise, picture(202, "stops")}})},
+        {playerSteps == 0 || playerSteps == 3, freeMark("mc4.grip")},
+        {playerSteps == 1, firstOf({seeClocks, {otherwise, picture(201, "clocks")}})},
+        {playerSteps == 2, firstOf({takeTape, {otherwise, useItem(tape)}})},
+        {playerSteps == 4, firstOf({seeMap, {otherwise, picture(202, "stops")}})},
         {otherwise, glowOnSpot(machineSpot)},
     },
 };
@@ -117,17 +117,17 @@ const View machineView{
     .objects = {ticketMachine},
     .looks = {copyOf(gatePost)},
     .hints = {
-        {puzzle5 == 0, freeMark("mc5")},
-        {puzzle5 == 1, firstOf(toThePattern + HintTable{{otherwise, picture(203, "lamps")}})},
-        {puzzle5 == 5, freeMark("mc5.pt")},
-        {puzzle5 == 6, backMark()},
+        {machineSteps == 0, freeMark("mc5")},
+        {machineSteps == 1, firstOf(toThePattern + HintTable{{otherwise, picture(203, "lamps")}})},
+        {machineSteps == 5, freeMark("mc5.pt")},
+        {machineSteps == 6, backMark()},
     },
 };
 
 const View tokenPuzzle{
     .label = "zoom41",
     .back = "main1",
-    .puzzle = Puzzle{.clip = "puz41", .board = board<TokenBoard>(), .solved = {puzzle5, 3},
+    .puzzle = Puzzle{.clip = "puz41", .board = board<TokenBoard>(), .solved = {machineSteps, 3},
                      .returnTo = "zoom5", .videoID1 = 1, .rules = "token_rules"},
     .hints = {{always, picture(401, "tokens")}},
 };
@@ -139,8 +139,8 @@ const View gateView{
     .objects = {gatePost},
     .looks = {copyOf(ticketMachine)},
     .hints = {
-        {puzzle6 == 0, freeMark("mc6")},
-        {puzzle6 == 1, firstOf(toThePattern + HintTable{{puzzle5 < 6, glowOnSpot(machineSpot)},
+        {gatePostSteps == 0, freeMark("mc6")},
+        {gatePostSteps == 1, firstOf(toThePattern + HintTable{{machineSteps < 6, glowOnSpot(machineSpot)},
                                                         {otherwise, useItem(gateTicket)}})},
         {otherwise, backMark()},
     },

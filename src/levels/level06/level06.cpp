@@ -13,16 +13,17 @@ LevelDefinition GameMc_6() {
         .number = 6,
         .items = {
             {tape, "tape"}, {gateTicket, "ticket"}, {lever, "lever"}, {fuse, "fuse"},
-            {screwdriver, "screwdriver"}, {punchedTicket, "ticket", "iner1", puzzle9A >= 1},
+            {screwdriver, "screwdriver"}, {punchedTicket, "ticket", "iner1", diagramSeen >= 1},
         },
         .views = joined({hallViews(), platformViews()}),
         .milestones = {
             // Reading the punched ticket counts twice.
-            .each = {puzzle1 >= 1, puzzle2 >= 1, puzzle3 >= 1, puzzle4A >= 1, puzzle5 >= 6, puzzle6 >= 2,
-                     puzzle7 >= 1, puzzle10A >= 1, puzzle9A >= 1, puzzle8A >= 1, puzzle10 >= 3, puzzle11 >= 1,
-                     puzzle12 >= 3, puzzle13 >= 2, puzzle10A >= 1},
+            .each = {tapeTaken >= 1, lineMapSeen >= 1, clocksSeen >= 1, lampPatternSeen >= 1,
+                     machineSteps >= 6, gatePostSteps >= 2, rosesSeen >= 1, punchedTicketRead >= 1,
+                     diagramSeen >= 1, fuseTaken >= 1, chestSteps >= 3, screwdriverTaken >= 1,
+                     fuseBoxSteps >= 3, leverFrameSteps >= 2, punchedTicketRead >= 1},
             .percentEach = 6.7,
-            .complete = puzzle14 >= 1,
+            .complete = carriageOpened >= 1,
         },
         .objectivesOpen = never,
         .habits = {.releaseHidesMarks = true},

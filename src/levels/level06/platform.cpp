@@ -31,52 +31,54 @@ const SwapPuzzle discs{
 const Keypad typewriter{.keys = "NOASEVLPMR", .answer = "ROSE"};
 
 const SceneObject trunk{"mc8", {
-    {"a1", AwaitTap{{puzzle8, 1}, clatter}},
+    {"a1", AwaitTap{{trunkSteps, 1}, clatter}},
     {"a2", goTo("zoom42")},
-    {"a2", PlayOn{{puzzle42, 1}, puzzle8 >= 4}},
-    {"a3", AwaitTap{{puzzle8, 5}, clatter}},
-    {"a4", Mechanism{{puzzle8, 6}, board<KeypadBoard>(typewriter), "finaldoor", puzzle7 >= 1}},
-    {"a5", OfferItem{{puzzle8, 7}, punchedTicket, "pt"}},
+    {"a2", PlayOn{{trunkOpened, 1}, trunkSteps >= 4}},
+    {"a3", AwaitTap{{trunkSteps, 5}, clatter}},
+    {"a4", Mechanism{{trunkSteps, 6}, board<KeypadBoard>(typewriter), "finaldoor", rosesSeen >= 1}},
+    {"a5", OfferItem{{trunkSteps, 7}, punchedTicket, "pt"}},
 }};
 
 const SceneObject locker{"mc9", {
-    {"a1", AwaitTap{{puzzle9, 1}, clatter}},
-    {"a2", CodeLock{{puzzle9, 2}, {5, 8, 3, 7}, "boxopen", puzzle10A >= 1}},
-    {"a3", advance({puzzle9A, 1})},
+    {"a1", AwaitTap{{lockerSteps, 1}, clatter}},
+    {"a2", CodeLock{{lockerSteps, 2}, {5, 8, 3, 7}, "boxopen", punchedTicketRead >= 1}},
+    {"a3", advance({diagramSeen, 1})},
 }};
 
 const SceneObject toolChest{"mc10", {
-    {"a1", AwaitTap{{puzzle10, 1}, clatter}},
-    {"a2", Mechanism{{puzzle10, 2}, board<SlideBoard>(discs, noDisc, clickSound), {}, puzzle9A >= 1}},
-    {"a3", OfferItem{{puzzle10, 3}, lever, "pt"}},
-    {"a3", OfferItem{{puzzle8A, 1}, fuse, "pt2"}},
+    {"a1", AwaitTap{{chestSteps, 1}, clatter}},
+    {"a2", Mechanism{{chestSteps, 2}, board<SlideBoard>(discs, noDisc, clickSound), {}, diagramSeen >= 1}},
+    {"a3", OfferItem{{chestSteps, 3}, lever, "pt"}},
+    {"a3", OfferItem{{fuseTaken, 1}, fuse, "pt2"}},
 }};
 
 const SceneObject fuseBox{"mc12", {
-    {"a1", AwaitDrop{{puzzle12, 1}, screwdriver, "screw"}},
-    {"a2", AwaitDrop{{puzzle12, 2}, fuse, "bonehit"}},
-    {"a3", AwaitTap{{puzzle12, 3}, clatter}},
+    {"a1", AwaitDrop{{fuseBoxSteps, 1}, screwdriver, "screw"}},
+    {"a2", AwaitDrop{{fuseBoxSteps, 2}, fuse, "bonehit"}},
+    {"a3", AwaitTap{{fuseBoxSteps, 3}, clatter}},
     {"a4", goTo("main2")},
 }};
 
 // It acts in the scene too, where its guard opens as soon as the power is on.
 const SceneObject leverFrame{"mc13", {
-    {"a1", PlayOn{{puzzle13, 1}, puzzle12 >= 3}},
+    {"a1", PlayOn{{leverFrameSteps, 1}, fuseBoxSteps >= 3}},
     {"a1", onlyIf(inView("zoom13"), say("no_power"))},
-    {"a2", AwaitDrop{.step = {puzzle13, 2}, .item = lever, .sound = "bonehit", .when = inView("zoom13")}},
+    {"a2", AwaitDrop{.step = {leverFrameSteps, 2}, .item = lever, .sound = "bonehit",
+                     .when = inView("zoom13")}},
     {"a3", goTo("main2")},
 }};
 
 const SceneObject carriageDoor{"door2", {
-    {"a1", PlayOn{{puzzle14, 1}, puzzle13 >= 2, "shut"}},
+    {"a1", PlayOn{{carriageOpened, 1}, leverFrameSteps >= 2, "shut"}},
     {"a2", goTo("zoom45")},
 }};
 
-const Look warningLamp = playingOnce(puzzle8A >= 1, "lit");
+const Look warningLamp = playingOnce(fuseTaken >= 1, "lit");
 
-const HintRule seeRoses{puzzle7 < 1, glowOnSpot(rosesSpot)};
-const HintTable toTheCode{seeRoses, {puzzle8 < 7, glowOnSpot(trunkSpot)}, {puzzle10A < 1, useItem(punchedTicket)}};
-const HintTable toTheDiagram = toTheCode + HintTable{{puzzle9A < 1, glowOnSpot(lockerSpot)}};
+const HintRule seeRoses{rosesSeen < 1, glowOnSpot(rosesSpot)};
+const HintTable toTheCode{seeRoses, {trunkSteps < 7, glowOnSpot(trunkSpot)},
+                          {punchedTicketRead < 1, useItem(punchedTicket)}};
+const HintTable toTheDiagram = toTheCode + HintTable{{diagramSeen < 1, glowOnSpot(lockerSpot)}};
 
 const View platform{
     .label = "main2",
@@ -87,18 +89,18 @@ const View platform{
         copyOf(toolChest),
         copyOf(fuseBox),
         warningLamp,
-        frameOnce(puzzle12 >= 3, "lamps", 2),
-        hiddenOnce(puzzle8 >= 6, "zoom7"),
+        frameOnce(fuseBoxSteps >= 3, "lamps", 2),
+        hiddenOnce(trunkSteps >= 6, "zoom7"),
         hiddenOnce(finished(trunk), "zoom8"),
-        hiddenOnce(puzzle10 >= 2, "zoom9"),
+        hiddenOnce(chestSteps >= 2, "zoom9"),
         hiddenOnce(finished(toolChest), "zoom10"),
-        hiddenOnce(puzzle11 >= 1, "mc11"),
-        hiddenOnce(puzzle11 >= 1, "zoom11"),
+        hiddenOnce(screwdriverTaken >= 1, "mc11"),
+        hiddenOnce(screwdriverTaken >= 1, "zoom11"),
         hiddenOnce(finished(fuseBox), "zoom12"),
     },
-    .messages = {{"door2", puzzle14 < 1, "door_shut"}},
+    .messages = {{"door2", carriageOpened < 1, "door_shut"}},
     .hints = {
-        {puzzle8 >= 7 && puzzle10A < 1, useItem(punchedTicket)},
+        {trunkSteps >= 7 && punchedTicketRead < 1, useItem(punchedTicket)},
         {always, scanSpots()},
     },
 };
@@ -107,9 +109,9 @@ const View roses{
     .label = "zoom7",
     .back = "main2",
     .spot = rosesSpot,
-    .seen = puzzle7 >= 1,
-    .onEnter = {advance({puzzle7, 1})},
-    .hints = {{puzzle8 >= 4, glowOnSpot(trunkSpot)}, {otherwise, backMark()}},
+    .seen = rosesSeen >= 1,
+    .onEnter = {advance({rosesSeen, 1})},
+    .hints = {{trunkSteps >= 4, glowOnSpot(trunkSpot)}, {otherwise, backMark()}},
 };
 
 const View trunkView{
@@ -118,24 +120,24 @@ const View trunkView{
     .spot = trunkSpot,
     .objects = {trunk},
     .hints = {
-        {puzzle8 == 0 || puzzle8 == 4, freeMark("mc8")},
-        {puzzle8 == 5, firstOf({seeRoses, {otherwise, picture(204, "word")}})},
-        {puzzle8 == 6, freeMark("mc8.pt")},
-        {puzzle8 == 7, backMark()},
+        {trunkSteps == 0 || trunkSteps == 4, freeMark("mc8")},
+        {trunkSteps == 5, firstOf({seeRoses, {otherwise, picture(204, "word")}})},
+        {trunkSteps == 6, freeMark("mc8.pt")},
+        {trunkSteps == 7, backMark()},
     },
 };
 
 const View dialPuzzle{
     .label = "zoom42",
     .back = "main2",
-    .puzzle = Puzzle{.clip = "puz42", .board = board<SwapBoard>(dials, dialStyle), .solved = {puzzle8, 2},
+    .puzzle = Puzzle{.clip = "puz42", .board = board<SwapBoard>(dials, dialStyle), .solved = {trunkSteps, 2},
                      .returnTo = "zoom8", .videoID1 = 2, .rules = "dial_rules"},
     .hints = {{always, picture(402, "dials")}},
 };
 
 const View ticketView{
     .label = "iner1",
-    .onEnter = {advance({puzzle10A, 1})},
+    .onEnter = {advance({punchedTicketRead, 1})},
     .hints = {{openedFrom("zoom9"), backMark()}, {otherwise, glowOnSpot(lockerSpot)}},
 };
 
@@ -143,12 +145,12 @@ const View lockerView{
     .label = "zoom9",
     .back = "main2",
     .spot = lockerSpot,
-    .seen = puzzle9A >= 1,
+    .seen = diagramSeen >= 1,
     .objects = {locker},
     .looks = {copyOf(fuseBox)},
     .hints = {
-        {puzzle9 == 0, freeMark("mc9")},
-        {puzzle9 == 1, firstOf(toTheCode + HintTable{{otherwise, picture(205, "punches")}})},
+        {lockerSteps == 0, freeMark("mc9")},
+        {lockerSteps == 1, firstOf(toTheCode + HintTable{{otherwise, picture(205, "punches")}})},
         {otherwise, glowOnSpot(chestSpot)},
     },
 };
@@ -158,12 +160,12 @@ const View chestView{
     .back = "main2",
     .spot = chestSpot,
     .objects = {toolChest},
-    .looks = {shownWhile(puzzle9A >= 1 && puzzle10 < 2, "sketch")},
+    .looks = {shownWhile(diagramSeen >= 1 && chestSteps < 2, "sketch")},
     .hints = {
-        {puzzle10 == 0, freeMark("mc10")},
-        {puzzle10 == 1, firstOf(toTheDiagram + HintTable{{otherwise, picture(206, "discs")}})},
-        {puzzle10 == 2, freeMark("mc10.pt")},
-        {puzzle8A < 1, freeMark("mc10.pt2")},
+        {chestSteps == 0, freeMark("mc10")},
+        {chestSteps == 1, firstOf(toTheDiagram + HintTable{{otherwise, picture(206, "discs")}})},
+        {chestSteps == 2, freeMark("mc10.pt")},
+        {fuseTaken < 1, freeMark("mc10.pt2")},
         {otherwise, backMark()},
     },
 };
@@ -172,9 +174,9 @@ const View ladder{
     .label = "zoom11",
     .back = "main2",
     .spot = ladderSpot,
-    .objects = {pickUp("mc11", {puzzle11, 1}, screwdriver)},
+    .objects = {pickUp("mc11", {screwdriverTaken, 1}, screwdriver)},
     .looks = {warningLamp},
-    .hints = {{puzzle11 < 1, freeMark("mc11")}, {otherwise, backMark()}},
+    .hints = {{screwdriverTaken < 1, freeMark("mc11")}, {otherwise, backMark()}},
 };
 
 const View fuseBoxView{
@@ -184,10 +186,11 @@ const View fuseBoxView{
     .objects = {fuseBox},
     .looks = {warningLamp, copyOf(locker)},
     .hints = {
-        {puzzle12 == 0, firstOf({{puzzle11 < 1, glowOnSpot(ladderSpot)}, {otherwise, useItem(screwdriver)}})},
-        {puzzle12 == 1, firstOf(toTheDiagram + HintTable{{puzzle8A < 1, glowOnSpot(chestSpot)},
-                                                         {otherwise, useItem(fuse)}})},
-        {puzzle12 == 2, freeMark("mc12.grip")},
+        {fuseBoxSteps == 0, firstOf({{screwdriverTaken < 1, glowOnSpot(ladderSpot)},
+                                     {otherwise, useItem(screwdriver)}})},
+        {fuseBoxSteps == 1, firstOf(toTheDiagram + HintTable{{fuseTaken < 1, glowOnSpot(chestSpot)},
+                                                              {otherwise, useItem(fuse)}})},
+        {fuseBoxSteps == 2, freeMark("mc12.grip")},
         {otherwise, backMark()},
     },
 };
@@ -197,10 +200,10 @@ const View leverView{
     .back = "main2",
     .spot = leverSpot,
     .objects = {leverFrame},
-    .looks = {frameOnce(puzzle12 >= 3, "lamps", 2)},
+    .looks = {frameOnce(fuseBoxSteps >= 3, "lamps", 2)},
     .hints = {
-        {puzzle13 < 2, firstOf(toTheDiagram + HintTable{{!finished(toolChest), glowOnSpot(chestSpot)},
-                                                        {puzzle12 < 3, glowOnSpot(fuseBoxSpot)},
+        {leverFrameSteps < 2, firstOf(toTheDiagram + HintTable{{!finished(toolChest), glowOnSpot(chestSpot)},
+                                                        {fuseBoxSteps < 3, glowOnSpot(fuseBoxSpot)},
                                                         {otherwise, useItem(lever)}})},
         {otherwise, backMark()},
     },

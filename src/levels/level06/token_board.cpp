@@ -1,22 +1,9 @@
 #include "levels/level06/token_board.hpp"
 
-#include <array>
-
 namespace qm::level06 {
 namespace {
 
-constexpr int empty = 7;
-
-// clang-format off
-// The sockets, then the tray.
-const SwapPuzzle tokens{
-    .pieces = {empty, empty, empty, empty, empty, empty,   1, 2, 3, 4, 5, 6},
-    .goals = {{6, 5, 3, 1, 2, 4,   empty, empty, empty, empty, empty, empty}},
-};
-// clang-format on
-
-/// The sockets of the lamps `a1` to `a6`.
-constexpr std::array<std::pair<int, int>, 6> wires{{{5, 6}, {1, 3}, {3, 4}, {4, 6}, {2, 3}, {3, 5}}};
+const SwapPuzzle tokens = machineTokens();
 
 } // namespace
 
@@ -25,14 +12,12 @@ TokenBoard::TokenBoard(const BoardSite& site)
 
 void TokenBoard::show() {
     SwapBoard::show();
-    const auto isRight = [this](int socket) { return puzzle.pieceAt(socket) == puzzle.goals[0][socket - 1]; };
-    int lamp = 0;
-    for (const auto& [first, second] : wires)
-        clip.child("a", ++lamp).gotoAndStop(isRight(first) && isRight(second) ? 2 : 1);
+    for (int lamp = 1; lamp <= lampCount; ++lamp)
+        clip.child("a", lamp).gotoAndStop(isLampLit(lamp, puzzle) ? 2 : 1);
 }
 
 void TokenBoard::press(int place) {
-    const bool isEmpty = puzzle.pieceAt(place) == empty;
+    const bool isEmpty = puzzle.pieceAt(place) == noToken;
     if (hasSelection() ? isEmpty : !isEmpty)
         return SwapBoard::press(place);
     level.playsound(style.sound);

@@ -1,11 +1,11 @@
 #pragma once
 
+#include "levels/level06/ticket_machine.hpp"
 #include "levels/puzzles/swap_board.hpp"
 
 namespace qm::level06 {
 
-/// The works of the ticket machine. Six tokens go from a tray into a row of sockets, each to any empty
-/// place; a lamp lights when the two sockets that it is wired to both hold their tokens.
+/// Plays `machineTokens` and shows the lamps `a1` to `a6`.
 class TokenBoard : public SwapBoard {
 public:
     explicit TokenBoard(const BoardSite& site);

@@ -9,23 +9,18 @@ constexpr int darkFrame = 2;
 } // namespace
 
 void SwitchBoard::setUp() {
-    puzzle_ = {};
+    model = {};
     show();
     for (int lamp = 1; lamp <= SwitchPuzzle::lamps; ++lamp)
-        onClick(clip.child("q", lamp), [this, lamp] { press(lamp); });
-}
-
-void SwitchBoard::press(int lamp) {
-    level.playsound("puzzleswap1");
-    puzzle_.press(lamp);
-    show();
-    if (puzzle_.solved())
-        solve();
+        onMove(clip.child("q", lamp), Pointer::click, [this, lamp] {
+            level.playsound("puzzleswap1");
+            model.press(lamp);
+        });
 }
 
 void SwitchBoard::show() const {
     for (int lamp = 1; lamp <= SwitchPuzzle::lamps; ++lamp)
-        clip.child("q", lamp).gotoAndStop(puzzle_.isLit(lamp) ? litFrame : darkFrame);
+        clip.child("q", lamp).gotoAndStop(model.isLit(lamp) ? litFrame : darkFrame);
 }
 
 } // namespace qm::level07

@@ -1,21 +1,18 @@
 #pragma once
 
-#include "level/rules/board.hpp"
 #include "levels/level07/switch_puzzle.hpp"
+#include "levels/puzzles/model_board.hpp"
 
 namespace qm::level07 {
 
 /// Plays the switch puzzle on the lamps `q1` to `q8`.
-class SwitchBoard : public Board {
+class SwitchBoard : public ModelBoard<SwitchPuzzle> {
 public:
-    using Board::Board;
+    explicit SwitchBoard(const BoardSite& site) : ModelBoard(site) {}
 
 private:
     void setUp() override;
-    void press(int lamp);
-    void show() const;
-
-    SwitchPuzzle puzzle_;
+    void show() const override;
 };
 
 } // namespace qm::level07

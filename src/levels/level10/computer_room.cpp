@@ -8,6 +8,9 @@
 namespace qm::level10 {
 namespace {
 
+/// Each dial turns in sixths.
+constexpr int dialStops = 6;
+
 // clang-format off
 
 const SceneObject valveTester{"mc8", {
@@ -19,7 +22,7 @@ const SceneObject valveTester{"mc8", {
 const SceneObject fuseBox{"mc9", {
     {"a1", AwaitTap{{puzzle9, 1}}},
     {"a2", AwaitDrop{{puzzle9, 2}, fuse, "bonehit"}},
-    {"a3", Mechanism{{puzzle9, 3}, board<DialBoard>(std::vector{3, 5, 2, 4})}},
+    {"a3", Mechanism{{puzzle9, 3}, board<DialBoard>(Dials({3, 5, 2, 4}, dialStops))}},
     {"a4", say("power_on", Mood::glad)},
     {"a4", goTo("main2")},
 }};

@@ -9,20 +9,19 @@ constexpr int lampLit = 2;
 } // namespace
 
 void DialBoard::setUp() {
-    positions_.assign(targets_.size(), 1);
-    for (int dial = 1; dial <= std::ssize(targets_); ++dial)
-        onPress(clip.child("a", dial), [this, dial] { turn(dial); });
+    model = start_;
+    for (int dial = 1; dial <= model.count(); ++dial)
+        onMove(clip.child("a", dial), Pointer::press, [this, dial] {
+            level.playsound(clickSound);
+            model.turn(dial);
+        });
 }
 
-void DialBoard::turn(int dial) {
-    level.playsound(clickSound);
-    const Clip knob = clip.child("a", dial);
-    int& position = positions_[dial - 1];
-    position = position % knob.frameCount() + 1;
-    knob.gotoAndStop(position);
-    clip.child("b", dial).gotoAndStop(position == targets_[dial - 1] ? lampLit : lampOff);
-    if (positions_ == targets_)
-        solve();
+void DialBoard::show() const {
+    for (int dial = 1; dial <= model.count(); ++dial) {
+        clip.child("a", dial).gotoAndStop(model.position(dial));
+        clip.child("b", dial).gotoAndStop(model.isAtTarget(dial) ? lampLit : lampOff);
+    }
 }
 
 } // namespace qm::level10

@@ -1,21 +1,21 @@
 #pragma once
 
-#include "level/rules/board.hpp"
+#include "levels/level10/dials.hpp"
+#include "levels/puzzles/model_board.hpp"
 
 namespace qm::level10 {
 
-/// Dials `a1`... that go round through all their frames. The lamp `b1`... of each is lit while it stands at
-/// its target, which is never frame 1.
-class DialBoard : public Board {
+/// Plays `Dials` on the dials `a1`..., each with as many frames as the dials have positions. The lamp `b1`...
+/// of each is lit while it stands at its target.
+class DialBoard : public ModelBoard<Dials> {
 public:
-    DialBoard(const BoardSite& site, const std::vector<int>& targets) : Board(site), targets_(targets) {}
+    DialBoard(const BoardSite& site, const Dials& start) : ModelBoard(site, start), start_(start) {}
 
 private:
     void setUp() override;
-    void turn(int dial);
+    void show() const override;
 
-    const std::vector<int>& targets_;
-    std::vector<int> positions_;
+    const Dials& start_;
 };
 
 } // namespace qm::level10

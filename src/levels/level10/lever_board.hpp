@@ -1,16 +1,9 @@
 #pragma once
 
+#include "levels/level10/door_levers.hpp"
 #include "levels/puzzles/swap_board.hpp"
 
 namespace qm::level10 {
-
-inline constexpr int leverCount = 3;
-
-/// The steel door's eight slots of three cells, each with one pin that slides from cell to cell. They have
-/// no goal of their own.
-SwapPuzzle doorPins();
-/// Whether no pin is in the way of this lever, counted from 1.
-bool canPull(int lever, const SwapPuzzle& pins);
 
 /// A press on a pin and one on a cell beside it move the pin. The levers `r1`... are pulled one at a time,
 /// and stay so through a reset; the last one solves it.
@@ -26,8 +19,8 @@ private:
     void pull(int lever);
     /// Takes the glow off the others; 0 is none.
     void markLever(int lever) const;
-    bool pulled(int lever) const;
-    bool allPulled() const;
+
+    DoorLevers levers_;
 };
 
 } // namespace qm::level10

@@ -13,18 +13,20 @@ constexpr Duration pauseWhenSolved = 300ms;
 
 } // namespace
 
+WheelBoard::WheelBoard(const BoardSite& site) : ModelBoard(site, {}, pauseWhenSolved) {}
+
 void WheelBoard::setUp() {
-    wheels_.resetLights();
+    model.resetLights();
     show();
     for (const int wheel : {1, 2})
         onButton(wheel, [this, wheel] { turn(wheel); });
-    onButton(exchangeButton, [this] { exchange(); });
+    onButton(exchangeButton, [this] { model.exchange(); });
 }
 
 void WheelBoard::onButton(int number, std::function<void()> move) {
     const Clip button = clip.child("n", number);
     button.setGlow(std::nullopt);
-    onPress(button, [this, button, move = std::move(move)] {
+    onMove(button, Pointer::press, [this, button, move = std::move(move)] {
         button.setGlow(selectionGlow);
         timers.after(glowTime, [button] { button.setGlow(std::nullopt); });
         move();
@@ -32,24 +34,17 @@ void WheelBoard::onButton(int number, std::function<void()> move) {
 }
 
 void WheelBoard::turn(int wheel) {
-    wheels_.turn(wheel);
+    model.turn(wheel);
     const Clip disc = clip.child("a", wheel);
     gated.tween(disc, turnTime, {.rotation = disc.rotation() + slotAngle});
 }
 
-void WheelBoard::exchange() {
-    wheels_.exchange();
-    show();
-    if (wheels_.solved())
-        solve(pauseWhenSolved);
-}
-
-void WheelBoard::show() {
+void WheelBoard::show() const {
     for (const int wheel : {1, 2})
         for (int slot = 1; slot <= TwinWheels::slots; ++slot)
             clip.child("a", wheel)
                 .child("q", slot)
-                .gotoAndStop(wheels_.isLit(wheel, slot) ? litFrame : darkFrame);
+                .gotoAndStop(model.isLit(wheel, slot) ? litFrame : darkFrame);
 }
 
 } // namespace qm::level11

@@ -9,22 +9,24 @@ constexpr Duration pauseWhenSolved = 10ms;
 
 } // namespace
 
+CircuitBoard::CircuitBoard(const BoardSite& site) : ModelBoard(site, {}, pauseWhenSolved) {}
+
 void CircuitBoard::setUp() {
-    circuits_ = {};
+    model = {};
     show();
     for (int tile = 1; tile <= Circuits::tiles; ++tile) {
         clip.child("q", tile).setRotation(0);
-        onClick(clip.child("q", tile), [this, tile] { puz41clickFun(tile); });
+        onMove(
+            clip.child("q", tile), Pointer::click,
+            [this, tile] {
+                level.playsound("puz1");
+                model.turn(tile);
+            },
+            [this, tile] { swingIn(tile); });
     }
 }
 
-void CircuitBoard::puz41clickFun(int tile) {
-    level.playsound("puz1");
-    circuits_.turn(tile);
-    show();
-    if (circuits_.solved())
-        return solve(pauseWhenSolved);
-
+void CircuitBoard::swingIn(int tile) {
     // The new frame swings in from where the old one stood.
     const Clip turned = clip.child("q", tile);
     turned.setRotation(-quarterTurn);
@@ -33,9 +35,9 @@ void CircuitBoard::puz41clickFun(int tile) {
 
 void CircuitBoard::show() const {
     for (int tile = 1; tile <= Circuits::tiles; ++tile)
-        clip.child("q", tile).gotoAndStop(circuits_.state(tile));
+        clip.child("q", tile).gotoAndStop(model.state(tile));
     for (int lamp = 1; lamp <= Circuits::lamps; ++lamp)
-        clip.child("a", lamp).gotoAndStop(circuits_.isLit(lamp) ? 2 : 1);
+        clip.child("a", lamp).gotoAndStop(model.isLit(lamp) ? 2 : 1);
 }
 
 } // namespace qm::level12

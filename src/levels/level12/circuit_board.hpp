@@ -1,21 +1,19 @@
 #pragma once
 
-#include "level/rules/board.hpp"
 #include "levels/level12/circuits.hpp"
+#include "levels/puzzles/model_board.hpp"
 
 namespace qm::level12 {
 
 /// Plays `Circuits` on the tiles `q1`... and the lamps `a1`...: a tap turns a tile.
-class CircuitBoard : public Board {
+class CircuitBoard : public ModelBoard<Circuits> {
 public:
-    using Board::Board;
+    explicit CircuitBoard(const BoardSite& site);
 
 private:
     void setUp() override;
-    void puz41clickFun(int tile);
-    void show() const;
-
-    Circuits circuits_;
+    void swingIn(int tile);
+    void show() const override;
 };
 
 } // namespace qm::level12

@@ -2,8 +2,6 @@
 
 #include "platform/paint/glow.hpp"
 
-#include <malloc.h>
-
 #include <algorithm>
 #include <chrono>
 
@@ -22,21 +20,9 @@ constexpr std::size_t readyScreens = 1;
 constexpr std::size_t foldedScreens = 64;
 constexpr std::size_t textsPerScreen = 4; ///< ready texts: a quarter of a screen, beside the ready drawings
 
-/// Rasterising takes and frees megabytes at a time. Left alone, the allocator would hoard them for each
-/// thread apart. Blocks of a quarter of a megabyte and more come from the system and go back to it: kept in
-/// the heap, rasters of every size left holes in it that held close to half of its memory.
-void shareOneHeapBetweenThreads() {
-#ifdef __GLIBC__
-    mallopt(M_ARENA_MAX, 1);
-    mallopt(M_MMAP_THRESHOLD, 256 << 10);
-    mallopt(M_TRIM_THRESHOLD, 256 << 20);
-#endif
-}
-
 } // namespace
 
 RasterCache::RasterCache() {
-    shareOneHeapBetweenThreads();
     const unsigned count = std::clamp(std::thread::hardware_concurrency() / 2, 1U, mostWorkers);
     for (unsigned i = 0; i < count; ++i)
         workers_.emplace_back([this] { work(); });

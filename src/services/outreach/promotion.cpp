@@ -66,8 +66,8 @@ bool Promotion::promotesThisGame() const {
 
 void Promotion::CheckPromoNum() {
     SettingsRecord& settings = context_.settings;
-    slot_ = settings[key::LastShownPromo] % NewReleaseList::PromoRange + 1;
-    settings.set(key::LastShownPromo, slot_);
+    slot_ = settings[key::lastPromotionSlot] % NewReleaseList::PromoRange + 1;
+    settings.set(key::lastPromotionSlot, slot_);
     settings.MainStorage();
 }
 
@@ -76,7 +76,7 @@ void Promotion::PromoteXML_Complete(const Response& answer) try {
     if (!list)
         return;
     list_ = std::move(*list);
-    if (isOlder(context_.settings[key::CurChange], list_.ChangeID))
+    if (isOlder(context_.settings[key::promotionChange], list_.ChangeID))
         ChangePromo();
     load_Promotion();
 } catch (const FileError& error) {
@@ -89,11 +89,11 @@ void Promotion::ChangePromo() {
         return;
     storage.remove(packageFile);
     slot_ = 1;
-    context_.settings.setUnsaved(key::LastShownPromo, slot_);
+    context_.settings.setUnsaved(key::lastPromotionSlot, slot_);
 }
 
 void Promotion::load_Promotion() {
-    context_.settings.set(key::CurChange, list_.ChangeID);
+    context_.settings.set(key::promotionChange, list_.ChangeID);
     context_.settings.MainStorage();
 
     const Host& host = context_.host;

@@ -7,12 +7,12 @@ bool isRatingDue(int level, bool hasRated) {
 }
 
 void RateStrategy(const OutreachContext& context, const Clip& RatePanel, int level) {
-    if (!isRatingDue(level, context.settings[key::Rate_Now]))
+    if (!isRatingDue(level, context.settings[key::ratingChosen]))
         return;
     RatePanel.show();
     context.closeOn(Pointer::press, RatePanel["closeBtn"], RatePanel);
     context.closeOn(Pointer::press, RatePanel["loginBtn"], RatePanel, [&context] {
-        context.settings.set(key::Rate_Now, true);
+        context.settings.set(key::ratingChosen, true);
         context.openLink(context.host.options.links.store);
     });
     context.settings.set(key::starRating, 0);

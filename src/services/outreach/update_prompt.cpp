@@ -32,7 +32,7 @@ void UpdatePrompt::processUpdateXML(std::string latest) {
     version1_ = std::move(latest);
     if (isOlder(context_.host.options.version, version1_)) {
         shell_["updatepanel"].show();
-        context_.settings.set(key::IsUpdateClicked, true);
+        context_.settings.set(key::updateAnnounced, true);
         context_.settings.MainStorage();
     }
     if (shell_.label() == "gameselection")
@@ -41,15 +41,15 @@ void UpdatePrompt::processUpdateXML(std::string latest) {
 
 void UpdatePrompt::decideReward() const {
     const bool isLatest = version1_ == context_.host.options.version;
-    shell_["rewardPanel"].setVisible(isLatest && context_.settings[key::IsUpdateClicked]);
+    shell_["rewardPanel"].setVisible(isLatest && context_.settings[key::updateAnnounced]);
 }
 
 void UpdatePrompt::ClaimBonus() const {
     shell_["rewardPanel"].hide();
     SettingsRecord& settings = context_.settings;
-    settings.add(key::TotalHintCount, rewardedHintPoints);
-    settings.set(key::RewardShown, true);
-    settings.set(key::IsUpdateClicked, false);
+    settings.add(key::hintPoints, rewardedHintPoints);
+    settings.set(key::updateRewardClaimed, true);
+    settings.set(key::updateAnnounced, false);
     settings.MainStorage();
 }
 

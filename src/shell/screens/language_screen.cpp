@@ -15,9 +15,7 @@ void applySavedLanguage(const ShellContext& shell) {
         shell.host.stage.setLanguage(*language);
 }
 
-LanguageScreen::LanguageScreen(const ShellContext& shell) : shell_(shell) {
-    shell.timeline.onEnter(Screen::LangBg, [this] { enter(); });
-}
+LanguageScreen::LanguageScreen(const ShellContext& shell) : shell_(shell) {}
 
 void LanguageScreen::enter() {
     LanguagePanel_ = shell_.packages.build("languagepanel_mc1", shell_.timeline["Langmc1"], "LanguagePanel");
@@ -32,7 +30,7 @@ void LanguageScreen::enter() {
 
 void LanguageScreen::select(const Language& language) {
     shell_.settings.set(key::Language, language.key);
-    shell_.settings.set(key::Langstr, std::to_string(languageNumber(language)));
+    shell_.settings.set(key::languageNumber, std::to_string(languageNumber(language)));
     shell_.settings.MainStorage();
     applySavedLanguage(shell_);
     markSelected();
@@ -47,9 +45,9 @@ void LanguageScreen::markSelected() const {
 
 void LanguageScreen::close() {
     shell_.sounds.btnSoundFun();
-    if (shell_.settings[key::LangPanelSaw])
+    if (shell_.settings[key::languageScreenClosed])
         return shell_.timeline.goTo(Screen::settingpanel);
-    shell_.settings.set(key::LangPanelSaw, true);
+    shell_.settings.set(key::languageScreenClosed, true);
     shell_.settings.MainStorage();
     shell_.timeline.goTo(Screen::Title);
 }

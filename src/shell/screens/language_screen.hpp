@@ -9,8 +9,10 @@ class LanguageScreen {
 public:
     explicit LanguageScreen(const ShellContext& shell);
 
-private:
+    /// Entry step: builds the screen anew.
     void enter();
+
+private:
     void select(const Language& language);
     void markSelected() const;
     void close();

@@ -16,9 +16,7 @@ constexpr Duration turnTime = 1200ms;
 } // namespace
 
 LevelMap::LevelMap(const ShellContext& shell, LevelPage& levelPage)
-    : shell_(shell), levelPage_(levelPage), timers_(shell.host.stage) {
-    shell.timeline.onEnter(Screen::gameselection, [this] { enter(); });
-}
+    : shell_(shell), levelPage_(levelPage), timers_(shell.host.stage) {}
 
 void LevelMap::enter() {
     timers_.cancelAll();
@@ -26,7 +24,7 @@ void LevelMap::enter() {
     timers_.after(deafTime, [this] { startFin_ = true; });
 
     playIntroOnce();
-    shell_.settings.insert(key::arrWaitingRemove, 1);
+    shell_.settings.insert(key::unlockedLevels, 1);
     build();
     showProgress();
     shell_.settings.MainStorage();
@@ -41,10 +39,10 @@ void LevelMap::playIntroOnce() {
         intro.hide();
         skipbtn.hide();
     };
-    if (shell_.settings[key::kestrovetheme])
+    if (shell_.settings[key::mapIntroShown])
         return skipintro();
 
-    shell_.settings.set(key::kestrovetheme, true);
+    shell_.settings.set(key::mapIntroShown, true);
     intro.show();
     skipbtn.show();
     skipbtn.on(Pointer::press, skipintro);
@@ -86,9 +84,9 @@ void LevelMap::showProgress() {
     // A save from a game that offered more levels may have unlocked one that is not there now.
     const int last = lastLevelOffered(shell_.host.options);
     for (int level = 1; level <= levelCount; ++level) {
-        const bool unlocked = level <= last && settings.contains(key::arrWaitingRemove, level);
+        const bool unlocked = level <= last && settings.contains(key::unlockedLevels, level);
         const Clip button = strip_.child("a", level);
-        button.gotoAndStop(unlocked ? settings.at(key::StarArray, level) : 1);
+        button.gotoAndStop(unlocked ? settings.at(key::latestStars, level) : 1);
         button["f"].gotoAndStop(level == marked ? markerOn : markerOff);
         // Wherever the button sticks out from under its cover, it must not start a locked level.
         button.setInput(unlocked ? Input::selfOnly : Input::off);
@@ -97,10 +95,10 @@ void LevelMap::showProgress() {
 }
 
 int LevelMap::markedLevel() const {
-    const int chosen = shell_.settings[key::ssst];
+    const int chosen = shell_.settings[key::currentLevel];
     if (chosen == 0)
         return 1;
-    return chosen == shell_.settings[key::currarr] ? chosen : 0;
+    return chosen == shell_.settings[key::lastLoadedLevel] ? chosen : 0;
 }
 
 void LevelMap::choose(int level) {
@@ -109,11 +107,11 @@ void LevelMap::choose(int level) {
 }
 
 void LevelMap::turnPage(int step) {
-    const int page = shell_.settings[key::Aid12] + step;
+    const int page = shell_.settings[key::mapPage] + step;
     if (lockedMessage_.visible() || page < 1 || page > pageCount)
         return;
     shell_.sounds.Playsound1("arrow_scroll");
-    shell_.settings.set(key::Aid12, page);
+    shell_.settings.set(key::mapPage, page);
     map_.setInput(Input::off);
 
     Motion slide;
@@ -126,7 +124,7 @@ void LevelMap::turnPage(int step) {
 }
 
 Point LevelMap::stripPosition() const {
-    return {-stageWidth * (shell_.settings[key::Aid12] - 1), strip_.position().y};
+    return {-stageWidth * (shell_.settings[key::mapPage] - 1), strip_.position().y};
 }
 
 } // namespace qm

@@ -11,8 +11,10 @@ class LevelMap {
 public:
     LevelMap(const ShellContext& shell, LevelPage& levelPage);
 
-private:
+    /// Entry step: builds the screen anew.
     void enter();
+
+private:
     void playIntroOnce();
     void build();
     void wireLevel(int level);

@@ -25,16 +25,14 @@ int lastLevelOffered(const Options& options) {
 
 LevelPage::LevelPage(const ShellContext& shell, RunningLevel& level)
     : shell_(shell), running_(level), loader_(shell.host), downloads_(shell.host.options.levelKey),
-      timers_(shell.host.stage) {
-    shell.timeline.onEnter(Screen::gamePage, [this] { enter(); });
-}
+      timers_(shell.host.stage) {}
 
 void LevelPage::GameLoadfun(int level) {
     level_ = level;
     SettingsRecord& settings = shell_.settings;
-    settings.set(key::ssst, level);
-    settings.set(key::currarr, level);
-    settings.edit(key::data).set("currarr", level);
+    settings.set(key::currentLevel, level);
+    settings.set(key::lastLoadedLevel, level);
+    settings.edit(key::levelTally).set("currarr", level);
     shell_.sounds.soundOff();
     shell_.timeline.goTo(Screen::gamePage);
     settings.MainStorage();
@@ -96,7 +94,7 @@ void LevelPage::loadComple(Package package) {
     }
 
     shell_.sounds.soundOff();
-    shell_.settings.insert(key::arrWaitingRemove, level_);
+    shell_.settings.insert(key::unlockedLevels, level_);
     shell_.settings.MainStorage();
     // A level that has its input off lets taps through, and they must not find the home button.
     page_.hide();

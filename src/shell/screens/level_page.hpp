@@ -16,11 +16,13 @@ class LevelPage {
 public:
     LevelPage(const ShellContext& shell, RunningLevel& level);
 
+    /// Entry step: builds the screen anew.
+    void enter();
+
     /// Makes this the current level and moves to the page, from the map.
     void GameLoadfun(int level);
 
 private:
-    void enter();
     void gameload();
     const LevelDefinition& rules();
     void loadComple(Package package);

@@ -13,9 +13,7 @@ constexpr std::pair<const char*, Contact> contactButtons[] = {
 } // namespace
 
 SettingsScreen::SettingsScreen(const ShellContext& shell, const OutsideLinks& links)
-    : shell_(shell), links_(links), privacy_(shell, links) {
-    shell.timeline.onEnter(Screen::settingpanel, [this] { enter(); });
-}
+    : shell_(shell), links_(links), privacy_(shell, links) {}
 
 void SettingsScreen::enter() {
     settingPanels_ = shell_.packages.build("settingPanels_mc", shell_.timeline["SMmc1"], "settingPanels");
@@ -24,8 +22,8 @@ void SettingsScreen::enter() {
     settingPanels_["pribtn"].on(Pointer::click, [this] { privacy_.ShowPrivacyPop(); });
     wireLinks();
 
-    wireSwitch(settingPanels_["btnMute"], key::effctsound);
-    wireSwitch(settingPanels_["bgsnd_btn"], key::bgsoundon);
+    wireSwitch(settingPanels_["btnMute"], key::effectsOn);
+    wireSwitch(settingPanels_["bgsnd_btn"], key::musicOn);
     settingPanels_["bgsnd_btn"].on(Pointer::click, [this] { followMusicSwitch(); });
     shell_.settings.MainStorage();
     shell_.prepare(Screen::LangBg, "languagepanel_mc1");
@@ -50,7 +48,7 @@ void SettingsScreen::wireSwitch(const Clip& control, const key::Flag& setting) {
 }
 
 void SettingsScreen::followMusicSwitch() {
-    if (shell_.settings[key::bgsoundon])
+    if (shell_.settings[key::musicOn])
         shell_.sounds.mainplaysound();
     else
         shell_.sounds.soundOff();

@@ -9,11 +9,13 @@ class SettingsScreen {
 public:
     SettingsScreen(const ShellContext& shell, const OutsideLinks& links);
 
+    /// Entry step: builds the screen anew.
+    void enter();
+
     /// The panel of the current visit, for the services that have a button on it.
     const Clip& panel() const { return settingPanels_; }
 
 private:
-    void enter();
     void wireLinks();
     void wireSwitch(const Clip& control, const key::Flag& setting);
     void followMusicSwitch();

@@ -11,9 +11,7 @@ void showVersion(const ShellContext& shell) {
 }
 
 TitleScreen::TitleScreen(const ShellContext& shell, Economy& economy, ConfirmPopup& confirm)
-    : shell_(shell), economy_(economy), confirm_(confirm) {
-    shell.timeline.onEnter(Screen::Title, [this] { enter(); });
-}
+    : shell_(shell), economy_(economy), confirm_(confirm) {}
 
 void TitleScreen::coverVersion(bool covered) const {
     if (shell_.timeline.screen() == Screen::Title)
@@ -34,10 +32,10 @@ void TitleScreen::enter() {
 
 void TitleScreen::noteFirstArrival() {
     SettingsRecord& settings = shell_.settings;
-    if (settings[key::IEntered])
+    if (settings[key::titleReached])
         return;
-    settings.set(key::IEntered, true);
-    settings.set(key::tcoin, settings[key::totalCoins]);
+    settings.set(key::titleReached, true);
+    settings.set(key::validityMark, settings[key::totalCoins]);
     settings.MainStorage();
 }
 

@@ -12,13 +12,15 @@ class TitleScreen {
 public:
     TitleScreen(const ShellContext& shell, Economy& economy, ConfirmPopup& confirm);
 
+    /// Entry step: builds the screen anew.
+    void enter();
+
     /// The panel of the current visit, for the services that have a button on it.
     const Clip& panel() const { return Titlepanel_; }
     /// Makes the version label give way to a page that is open over the title. Nothing on other screens.
     void coverVersion(bool covered) const;
 
 private:
-    void enter();
     void noteFirstArrival();
     void wireButtons();
     void showCredits() const;

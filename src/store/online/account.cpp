@@ -25,7 +25,7 @@ Account::Account(const OnlineContext& context)
 }
 
 void Account::initGoogleGames() {
-    if (context_.settings[key::SessionNumber] == 1)
+    if (context_.settings[key::launchCount] == 1)
         return;
     if (signedIn())
         return initGames();
@@ -48,7 +48,7 @@ void Account::switchAccount() {
 void Account::submitScore() {
     if (!signedIn())
         return;
-    const int score = context_.settings[key::LearderValue];
+    const int score = context_.settings[key::leaderboardScore];
     context_.games.submitScore(context_.host.options.leaderboardId, score,
                                "ScoreMetadata_" + std::to_string(score));
 }
@@ -89,10 +89,10 @@ void Account::initGames() {
 }
 
 void Account::onConnectSuccess() {
-    if (context_.settings[key::CloudCheck1])
+    if (context_.settings[key::cloudConnected])
         return;
     // Saved first, so that a check that fails is not repeated.
-    context_.settings.set(key::CloudCheck1, true);
+    context_.settings.set(key::cloudConnected, true);
     context_.settings.MainStorage();
     cloud_.checkFirstConnection();
 }

@@ -36,11 +36,11 @@ int completedLevels(const Record& completionMap) {
 Tally tallyOf(const Snapshot& snapshot, const Record& record) {
     return {.levels = completedLevels(record[key::completed.name].asRecord()),
             .coins = record[key::totalCoins.name].asInt(snapshot.playedTime),
-            .food = record[key::foodcount.name].asInt()};
+            .food = record[key::food.name].asInt()};
 }
 
 Tally tallyOf(const SettingsRecord& settings) {
-    return {completedLevels(settings[key::completed]), settings[key::totalCoins], settings[key::foodcount]};
+    return {completedLevels(settings[key::completed]), settings[key::totalCoins], settings[key::food]};
 }
 
 } // namespace
@@ -151,7 +151,7 @@ void CloudSync::snapshotsave() {
     Snapshot snapshot{.name = snapshotName,
                       .description = snapshotDescription,
                       .cover = context_.game.coverImg(),
-                      .progress = settings[key::LearderValue],
+                      .progress = settings[key::leaderboardScore],
                       .playedTime = settings[key::totalCoins]};
     try {
         snapshot.content = encodeJson(settings.record(), limits::settings);
@@ -169,7 +169,7 @@ void CloudSync::snapshotsave() {
 void CloudSync::restore(const Record& record) {
     // Otherwise the running level would be stored as the one that the other device played last.
     if (context_.game.onLevelPage())
-        record.set(key::ssst.name, context_.settings[key::ssst]);
+        record.set(key::currentLevel.name, context_.settings[key::currentLevel]);
     context_.settings.replace(record);
     context_.game.settingsRestored();
 }
