@@ -155,6 +155,17 @@ TEST_F(Workshop, AnItemThatIsAwaitedButNotYetIsAnsweredAndAnyOtherIsNot) {
     }
 }
 
+TEST_F(Workshop, AnItemDroppedOnTheHotSpotOfACloseUpThatTakesItNowIsUsedThere) {
+    const Counter safeFed{"puzzle5"};
+    level.views[2].objects[0].rules[0] = {"a1", AwaitDrop{{safeFed, 1}, key}};
+    resumeIn("main1", {}, {Value(key)});
+    drag("i1", middleOf("zoom2"));
+    EXPECT_EQ(root->label(), "zoom2");
+    EXPECT_EQ(counter(safeFed), 1);
+    wait(2s);
+    EXPECT_THAT(strip(), IsEmpty());
+}
+
 TEST_F(Workshop, ADragEndsOutsideItsZonesAndInTheBackground) {
     const std::function<void()> endings[] = {
         [this] {

@@ -66,7 +66,15 @@ void HeldItems::downFun(int item) {
 
 void HeldItems::drop(int item, const Rect& bounds) {
     strip_.hideCaption();
+    const View& dropView = play_.navigation.view();
     const AwaitDrop* taken = play_.navigation.shown().offerDrop(item, bounds);
+    // A drop on the hot spot of a close-up that takes the item has opened it; there the item is used at once,
+    // and what the close-up said on opening is over.
+    if (!taken && &play_.navigation.view() != &dropView)
+        if (const Clip target = play_.navigation.shown().dropTarget(item)) {
+            play_.message.hide();
+            taken = play_.navigation.shown().offerDrop(item, target.bounds());
+        }
     if (!taken)
         return strip_.show();
 
