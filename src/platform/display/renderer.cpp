@@ -285,18 +285,23 @@ std::vector<double> bandRows(const Rect& box, unsigned count) {
 struct Rows {
     std::uint32_t* pixels;
     std::size_t stride; ///< in pixels
+    Point origin;       ///< where its first pixel lies on the screen
 
-    explicit Rows(const Surface& surface)
+    explicit Rows(const Surface& surface, Point at = {})
         : pixels(reinterpret_cast<std::uint32_t*>(cairo_image_surface_get_data(surface.get()))),
-          stride(static_cast<std::size_t>(cairo_image_surface_get_stride(surface.get())) / 4) {}
+          stride(static_cast<std::size_t>(cairo_image_surface_get_stride(surface.get())) / 4), origin(at) {}
+
+    std::uint32_t* at(double x, double y) const {
+        return pixels + static_cast<std::size_t>(y - origin.y) * stride +
+               static_cast<std::size_t>(x - origin.x);
+    }
 };
 
-/// Copies the box's pixels between two pictures of the screen's size.
+/// Copies the box's pixels, which both hold, between two pictures of the screen.
 void copyRows(const Rows& from, const Rows& to, const Rect& box) {
-    const auto left = static_cast<std::size_t>(box.x);
     const auto width = static_cast<std::size_t>(box.width) * sizeof(std::uint32_t);
-    for (auto row = static_cast<std::size_t>(box.y); row < static_cast<std::size_t>(box.bottom()); ++row)
-        std::memcpy(to.pixels + row * to.stride + left, from.pixels + row * from.stride + left, width);
+    for (double row = box.y; row < box.bottom(); ++row)
+        std::memcpy(to.at(box.x, row), from.at(box.x, row), width);
 }
 
 /// How a box starts when there are still layers at the bottom, kept in an underlay.
@@ -312,6 +317,7 @@ struct Sources {
     const Rasters& rasters;
     std::size_t still;       ///< the layers at the bottom that the underlay keeps, if any
     const Surface* underlay; ///< null if there is none
+    Point underlayOrigin;    ///< where it lies on the screen
 };
 
 /// Paints the box: the still layers or their copy, then the rest, through `canvas` on `target`.
@@ -324,12 +330,12 @@ void paintStarted(cairo_t* canvas, const Surface& target, PaintCrew* crew, Scrat
     }
     if (start == Start::fromUnderlay) {
         cairo_surface_flush(target.get());
-        copyRows(Rows(*sources.underlay), Rows(target), box);
+        copyRows(Rows(*sources.underlay, sources.underlayOrigin), Rows(target), box);
         cairo_surface_mark_dirty(target.get());
     } else {
         paintBox(canvas, target, crew, scratch, box, sources.layers, rasters, {0, sources.still});
         cairo_surface_flush(target.get());
-        copyRows(Rows(target), Rows(*sources.underlay), box);
+        copyRows(Rows(target), Rows(*sources.underlay, sources.underlayOrigin), box);
     }
     paintBox(canvas, target, crew, scratch, box, sources.layers, rasters, {sources.still, end});
 }
@@ -381,7 +387,8 @@ constexpr std::size_t mostKept = 8;
 /// The still layers at the bottom of the list as they were painted together, kept while something moves
 /// over them: each frame then starts the boxes that they fill from a copy, in place of painting them again.
 struct Underlay {
-    Surface pixels; ///< of the screen's size, made when first needed
+    Surface pixels; ///< made when first needed, as large as what moves over the layers has needed
+    Rect area;      ///< the pixels of the screen that it has room for
     std::vector<Layer> layers;
     std::vector<Rect> kept; ///< where it holds them
 
@@ -396,6 +403,15 @@ struct Underlay {
             layers.clear();
             pixels.reset();
         }
+    }
+
+    /// Makes room for the box, forgetting what it held if it has to grow.
+    void makeRoomFor(const Rect& box) {
+        if (pixels && area.intersected(box) == box)
+            return;
+        area = pixels ? area.united(box) : box;
+        pixels = makeSurface(area.width, area.height);
+        kept.clear();
     }
 
     bool holds(const Rect& box) const {
@@ -450,13 +466,16 @@ struct Renderer::Parts {
         const std::size_t still = underlay.layers.size();
         Start start = Start::painted;
         if (still != 0) {
+            underlay.makeRoomFor(box);
             start = underlay.holds(box) ? Start::fromUnderlay : Start::intoUnderlay;
-            if (!underlay.pixels)
-                underlay.pixels = makeSurface(screen.width, screen.height);
             if (start == Start::intoUnderlay)
                 underlay.keep(box);
         }
-        const Sources sources{layers, rasters, still, still != 0 ? &underlay.pixels : nullptr};
+        const Sources sources{layers,
+                              rasters,
+                              still,
+                              still != 0 ? &underlay.pixels : nullptr,
+                              {underlay.area.x, underlay.area.y}};
         if (box.width * box.height >= leastInBands) {
             paintInBands(*crew, painters, surface, box, sources, start);
         } else {
