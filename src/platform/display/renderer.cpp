@@ -12,14 +12,13 @@
 #include <cmath>
 #include <cstring>
 #include <stdexcept>
+#include <thread>
 #include <utility>
 
 namespace qm {
 namespace {
 
 constexpr std::uint32_t background = 0x0d0a1c;
-/// The threads that paint a large box or a large turned layer together, the painting thread among them.
-constexpr unsigned painters = 3;
 
 /// A sprite as it was painted.
 struct Layer {
@@ -256,84 +255,128 @@ Surface alias(cairo_surface_t* surface) {
 
 /// Below this many pixels, one thread paints a box sooner than the crew does.
 constexpr double leastInBands = 1280.0 * 180;
+/// The painters of a box in bands: one for about this many pixels of the stage, within these bounds.
+constexpr double pixelsPerPainter = 700000;
+constexpr unsigned fewestPainters = 3;
+constexpr unsigned mostPainters = 8;
 
-/// Rows that share the box out into a band for each painter, as near as may be to equal, but none through a
-/// raster that Cairo lays turned, scaled or masked but by a box of whole pixels: it samples those a little
-/// differently in a box of another size. The first row of each band, and the end of the last.
-std::vector<double> bandRows(const Rect& box, const std::vector<Layer>& layers) {
-    std::vector<std::pair<double, double>> whole;
-    for (const Layer& layer : layers) {
-        const Matrix& m = layer.placement;
-        const bool exact =
-            isLaidByHand(layer) || (m.a == 1 && m.b == 0 && m.c == 0 && m.d == 1 && isWhole(m.e) &&
-                                    isWhole(m.f) && std::ranges::all_of(layer.masks, isBoxOfWholePixels));
-        if (!exact && layer.box.overlaps(box))
-            whole.emplace_back(layer.box.y, layer.box.bottom());
-    }
-    std::ranges::sort(whole);
+/// Enough threads that a frame which repaints most of a larger stage takes not much longer than one on a
+/// smaller stage, but no more than the cores, which the threads that rasterise share.
+unsigned paintersFor(const Rect& stageBox) {
+    const auto wanted = static_cast<unsigned>(std::ceil(stageBox.width * stageBox.height / pixelsPerPainter));
+    const unsigned cores = std::max(std::thread::hardware_concurrency(), 1U);
+    return std::clamp(wanted, fewestPainters, std::max(fewestPainters, std::min(mostPainters, cores)));
+}
+
+/// The first row of each of `count` bands of the box, as near as may be to equal, and the end of the last.
+/// Cairo may sample a scaled raster a level off in a box of another size, as it does in any box that
+/// changes; no band shows an edge for that.
+std::vector<double> bandRows(const Rect& box, unsigned count) {
     std::vector<double> rows{box.y};
-    for (unsigned band = 1; band < painters; ++band) {
-        double row = std::round(box.y + box.height * band / painters);
-        // Out of each run of rasters that it would cut, to whichever end of the run is nearer.
-        for (auto run = whole.begin(); run != whole.end();) {
-            const double first = run->first;
-            double last = run->second;
-            for (++run; run != whole.end() && run->first < last; ++run)
-                last = std::max(last, run->second);
-            if (row > first && row < last)
-                row = row - first < last - row ? first : last;
-        }
-        if (row > rows.back() && row < box.bottom())
+    for (unsigned band = 1; band < count; ++band)
+        if (const double row = std::round(box.y + box.height * band / count);
+            row > rows.back() && row < box.bottom())
             rows.push_back(row);
-    }
     rows.push_back(box.bottom());
     return rows;
 }
 
+/// The pixels of a picture, for threads that each copy rows of their own.
+struct Rows {
+    std::uint32_t* pixels;
+    std::size_t stride; ///< in pixels
+    Point origin;       ///< where its first pixel lies on the screen
+
+    explicit Rows(const Surface& surface, Point at = {})
+        : pixels(reinterpret_cast<std::uint32_t*>(cairo_image_surface_get_data(surface.get()))),
+          stride(static_cast<std::size_t>(cairo_image_surface_get_stride(surface.get())) / 4), origin(at) {}
+
+    std::uint32_t* at(double x, double y) const {
+        return pixels + static_cast<std::size_t>(y - origin.y) * stride +
+               static_cast<std::size_t>(x - origin.x);
+    }
+};
+
+/// Copies the box's pixels, which both hold, between two pictures of the screen.
+void copyRows(const Rows& from, const Rows& to, const Rect& box) {
+    const auto width = static_cast<std::size_t>(box.width) * sizeof(std::uint32_t);
+    for (double row = box.y; row < box.bottom(); ++row)
+        std::memcpy(to.at(box.x, row), from.at(box.x, row), width);
+}
+
+/// How a box starts when there are still layers at the bottom, kept in an underlay.
+enum class Start {
+    painted,      ///< painted from the background up
+    fromUnderlay, ///< copied from the underlay, which holds the still layers there
+    intoUnderlay, ///< painted, and the still layers copied into the underlay on the way
+};
+
+/// What a box is painted from: the layers, their rasters, and the underlay.
+struct Sources {
+    const std::vector<Layer>& layers;
+    const Rasters& rasters;
+    std::size_t still;       ///< the layers at the bottom that the underlay keeps, if any
+    const Surface* underlay; ///< null if there is none
+    Point underlayOrigin;    ///< where it lies on the screen
+};
+
+/// Paints the box: the still layers or their copy, then the rest, through `canvas` on `target`.
+void paintStarted(cairo_t* canvas, const Surface& target, PaintCrew* crew, Scratch& scratch, const Rect& box,
+                  const Sources& sources, const std::vector<const Raster*>& rasters, Start start) {
+    const std::size_t end = sources.layers.size();
+    if (start == Start::painted) {
+        paintBox(canvas, target, crew, scratch, box, sources.layers, rasters, {0, end});
+        return;
+    }
+    if (start == Start::fromUnderlay) {
+        cairo_surface_flush(target.get());
+        copyRows(Rows(*sources.underlay, sources.underlayOrigin), Rows(target), box);
+        cairo_surface_mark_dirty(target.get());
+    } else {
+        paintBox(canvas, target, crew, scratch, box, sources.layers, rasters, {0, sources.still});
+        cairo_surface_flush(target.get());
+        copyRows(Rows(target), Rows(*sources.underlay, sources.underlayOrigin), box);
+    }
+    paintBox(canvas, target, crew, scratch, box, sources.layers, rasters, {sources.still, end});
+}
+
 /// One band of a box, through objects of its own over the same pixels: the crew paints the others at the
-/// same time. Over the whole picture, so that a turned or scaled raster is sampled just as on one thread.
-void paintBand(const Surface& picture, const Rect& band, const std::vector<Layer>& layers,
-               const Rasters& rasters, Span span) {
+/// same time. Over the whole picture, so that a turned or scaled raster is sampled as on one thread.
+void paintBand(const Surface& picture, const Rect& band, const Sources& sources, Start start) {
     const Surface own = alias(picture.get());
     const Canvas canvas(cairo_create(own.get()));
-    std::vector<Raster> sources;
-    sources.reserve(rasters.size());
+    std::vector<Raster> copies;
+    copies.reserve(sources.rasters.size());
     std::vector<const Raster*> pointers;
-    for (const auto& raster : rasters)
-        pointers.push_back(&sources.emplace_back(raster->box, alias(raster->surface.get())));
+    for (const auto& raster : sources.rasters)
+        pointers.push_back(&copies.emplace_back(raster->box, alias(raster->surface.get())));
     Scratch scratch;
-    paintBox(canvas.get(), own, nullptr, scratch, band, layers, pointers, span);
+    paintStarted(canvas.get(), own, nullptr, scratch, band, sources, pointers, start);
+    cairo_surface_flush(own.get());
 }
 
 /// Paints a large box in bands, shared out among the crew: a whole screen takes several milliseconds on one
-/// core. They read the rasters, which no one changes, and each writes its own rows of the picture.
-void paintInBands(PaintCrew& crew, const Surface& picture, const Rect& box, const std::vector<Layer>& layers,
-                  const Rasters& rasters, Span span) {
-    const std::vector<double> rows = bandRows(box, layers);
+/// core. They read the rasters, which no one changes, and each writes its own rows of the picture and of
+/// the underlay.
+void paintInBands(PaintCrew& crew, unsigned count, const Surface& picture, const Rect& box,
+                  const Sources& sources, Start start) {
+    const std::vector<double> rows = bandRows(box, count);
     cairo_surface_flush(picture.get());
+    if (sources.underlay)
+        cairo_surface_flush(sources.underlay->get());
     crew.share(static_cast<int>(rows.size()) - 1, [&](int band) {
         const auto at = static_cast<std::size_t>(band);
-        paintBand(picture, {box.x, rows[at], box.width, rows[at + 1] - rows[at]}, layers, rasters, span);
+        paintBand(picture, {box.x, rows[at], box.width, rows[at + 1] - rows[at]}, sources, start);
     });
     cairo_surface_mark_dirty(picture.get());
+    if (sources.underlay)
+        cairo_surface_mark_dirty(sources.underlay->get());
 }
 
 /// How many of the layers at the bottom are the same in both lists.
 std::size_t sameAtBottom(const std::vector<Layer>& before, const std::vector<Layer>& after) {
     const auto [unchanged, _] = std::ranges::mismatch(before, after);
     return static_cast<std::size_t>(unchanged - before.begin());
-}
-
-/// Copies the box's pixels between two surfaces of the screen's size.
-void copyBox(const Surface& from, const Surface& to, const Rect& box) {
-    const auto source = pixelsOf(from);
-    const auto target = pixelsOf(to);
-    const auto stride = static_cast<std::size_t>(cairo_image_surface_get_stride(from.get()) / 4);
-    const auto left = static_cast<std::size_t>(box.x);
-    const auto width = static_cast<std::size_t>(box.width) * sizeof(std::uint32_t);
-    for (auto row = static_cast<std::size_t>(box.y); row < static_cast<std::size_t>(box.bottom()); ++row)
-        std::memcpy(target.data() + row * stride + left, source.data() + row * stride + left, width);
-    cairo_surface_mark_dirty(to.get());
 }
 
 /// Below this many layers, painting them again costs about what copying them does.
@@ -344,7 +387,8 @@ constexpr std::size_t mostKept = 8;
 /// The still layers at the bottom of the list as they were painted together, kept while something moves
 /// over them: each frame then starts the boxes that they fill from a copy, in place of painting them again.
 struct Underlay {
-    Surface pixels; ///< of the screen's size, made when first needed
+    Surface pixels; ///< made when first needed, as large as what moves over the layers has needed
+    Rect area;      ///< the pixels of the screen that it has room for
     std::vector<Layer> layers;
     std::vector<Rect> kept; ///< where it holds them
 
@@ -359,6 +403,15 @@ struct Underlay {
             layers.clear();
             pixels.reset();
         }
+    }
+
+    /// Makes room for the box, forgetting what it held if it has to grow.
+    void makeRoomFor(const Rect& box) {
+        if (pixels && area.intersected(box) == box)
+            return;
+        area = pixels ? area.united(box) : box;
+        pixels = makeSurface(area.width, area.height);
+        kept.clear();
     }
 
     bool holds(const Rect& box) const {
@@ -400,42 +453,37 @@ struct Renderer::Parts {
     Rect stageBox; ///< where the stage lies on the screen
     Surface surface;
     RasterCache cache;
-    PaintCrew crew{painters - 1};
+    unsigned painters = fewestPainters;
+    std::unique_ptr<PaintCrew> crew;
     std::vector<Layer> layers;
     Underlay underlay;
     Scratch scratch;
     std::optional<std::uint64_t> paintedRevision; ///< nothing: the picture is still blank
     bool unfinished = false; ///< a drawing from outside was not ready, and is painted when it is
 
-    void paintSpan(const Rect& box, const Rasters& rasters, const std::vector<const Raster*>& pointers,
-                   Span span) {
-        if (span.first == span.end && span.first != 0)
-            return;
-        if (box.width * box.height >= leastInBands) {
-            paintInBands(crew, surface, box, layers, rasters, span);
-        } else {
-            const Canvas canvas(cairo_create(surface.get()));
-            paintBox(canvas.get(), surface, &crew, scratch, box, layers, pointers, span);
-        }
-    }
-
     /// Paints the box afresh, from the underlay where it can.
     void paintAfresh(const Rect& box, const Rasters& rasters, const std::vector<const Raster*>& pointers) {
         const std::size_t still = underlay.layers.size();
-        if (still == 0) {
-            paintSpan(box, rasters, pointers, {0, layers.size()});
-            return;
+        Start start = Start::painted;
+        if (still != 0) {
+            underlay.makeRoomFor(box);
+            start = underlay.holds(box) ? Start::fromUnderlay : Start::intoUnderlay;
+            if (start == Start::intoUnderlay)
+                underlay.keep(box);
         }
-        if (underlay.holds(box)) {
-            copyBox(underlay.pixels, surface, box);
+        const Sources sources{layers,
+                              rasters,
+                              still,
+                              still != 0 ? &underlay.pixels : nullptr,
+                              {underlay.area.x, underlay.area.y}};
+        if (box.width * box.height >= leastInBands) {
+            paintInBands(*crew, painters, surface, box, sources, start);
         } else {
-            paintSpan(box, rasters, pointers, {0, still});
-            if (!underlay.pixels)
-                underlay.pixels = makeSurface(screen.width, screen.height);
-            copyBox(surface, underlay.pixels, box);
-            underlay.keep(box);
+            const Canvas canvas(cairo_create(surface.get()));
+            paintStarted(canvas.get(), surface, crew.get(), scratch, box, sources, pointers, start);
+            if (sources.underlay)
+                cairo_surface_mark_dirty(sources.underlay->get());
         }
-        paintSpan(box, rasters, pointers, {still, layers.size()});
     }
 
     Rect repaint(const StageState& stage) {
@@ -487,6 +535,11 @@ void Renderer::resize(int width, int height) {
     parts_->cache.setScreenBytes(static_cast<std::size_t>(box.width * box.height) * sizeof(std::uint32_t));
     parts_->paintedRevision.reset();
     parts_->underlay = {};
+    if (const unsigned painters = paintersFor(box); !parts_->crew || painters != parts_->painters) {
+        parts_->crew.reset();
+        parts_->painters = painters;
+        parts_->crew = std::make_unique<PaintCrew>(painters - 1);
+    }
 }
 
 int Renderer::width() const {

@@ -9,7 +9,7 @@
 namespace qm {
 namespace {
 
-/// Smaller rasters come from the heap, whose pages stay mapped.
+/// Smaller rasters come from the heap, whose pages stay mapped; larger ones from `mapPixels`.
 constexpr std::size_t smallestKept = 256 << 10;
 
 std::size_t bytesFor(const Rect& box) {
@@ -34,7 +34,7 @@ struct PixelPool::Memory {
                 return pixels;
             }
         }
-        return std::malloc(bytes);
+        return mapPixels(bytes);
     }
 
     void giveBack(void* pixels, std::size_t bytes) {
@@ -46,7 +46,7 @@ struct PixelPool::Memory {
                 return;
             }
         }
-        std::free(pixels);
+        unmapPixels(pixels, bytes);
     }
 
     /// What a surface holds of the pool, until it is destroyed.
@@ -82,7 +82,7 @@ Raster PixelPool::rasterToOverwrite(const Rect& round) {
     if (cairo_surface_set_user_data(surface.get(), &Memory::loanKey, loan.get(), Memory::endLoan) !=
         CAIRO_STATUS_SUCCESS) {
         surface.reset();
-        std::free(pixels);
+        unmapPixels(pixels, bytes);
         throw std::bad_alloc();
     }
     static_cast<void>(loan.release());
@@ -105,7 +105,7 @@ void PixelPool::expectNothing() {
         kept.swap(memory_->kept);
     }
     for (const auto& [bytes, pixels] : kept)
-        std::free(pixels);
+        unmapPixels(pixels, bytes);
 }
 
 } // namespace qm

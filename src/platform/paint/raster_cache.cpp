@@ -164,7 +164,7 @@ void RasterCache::finishPreparing(Duration atMost) {
     const auto end = std::chrono::steady_clock::now() + atMost;
     useIdleTime(atMost);
     Lock lock(mutex_);
-    changed_.wait_until(lock, end, [&] { return ahead_.empty() && underWay_.empty(); });
+    changed_.wait_until(lock, end, [&] { return ahead_.empty() && underWay_.empty() && folding_.empty(); });
 }
 
 /// Does nothing if the picture is there in that form, or another thread is at it.
@@ -172,7 +172,7 @@ void RasterCache::make(const Picture& picture, Form form, Lock& lock) {
     const std::size_t key = picture.key();
     if (form == Form::ready ? bool(readyShelfOf(picture).find(key)) : bool(folded_.find(key)))
         return;
-    if (!underWay_.insert(key).second)
+    if (folding_.contains(key) || !underWay_.insert(key).second)
         return;
 
     auto folded = folded_.find(key);
@@ -191,18 +191,37 @@ void RasterCache::make(const Picture& picture, Form form, Lock& lock) {
     if (!made.ink)
         made.ink = inkOf(made);
     auto raster = std::make_shared<const Raster>(std::move(made));
-    if (!folded && picture.drawing)
+    const bool toFold = !folded && picture.drawing;
+    if (toFold && form == Form::folded)
         folded = std::make_shared<const FoldedRaster>(*raster);
-    if (form == Form::folded)
-        raster.reset();
     lock.lock();
 
-    if (raster)
-        readyShelfOf(picture).put(key, std::move(raster));
+    if (form == Form::ready)
+        readyShelfOf(picture).put(key, raster);
     if (folded)
         folded_.put(key, std::move(folded));
     folded_.trim();
     underWay_.erase(key);
+    changed_.notify_all();
+    if (!toFold || form == Form::folded)
+        return;
+
+    // One that is wanted on screen is folded by a worker once it is shown: that takes about as long as
+    // drawing it.
+    folding_.insert(key);
+    toFold_.emplace_back(key, std::move(raster));
+}
+
+void RasterCache::foldNext(Lock& lock) {
+    auto [key, raster] = std::move(toFold_.front());
+    toFold_.pop_front();
+    lock.unlock();
+    auto folded = std::make_shared<const FoldedRaster>(*raster);
+    raster.reset();
+    lock.lock();
+    folded_.put(key, std::move(folded));
+    folded_.trim();
+    folding_.erase(key);
     changed_.notify_all();
 }
 
@@ -212,6 +231,10 @@ Shelf<Raster>& RasterCache::readyShelfOf(const Picture& picture) {
 
 void RasterCache::makeNext(Lock& lock) {
     const bool isUrgent = !urgent_.empty();
+    if (!isUrgent && !toFold_.empty()) {
+        foldNext(lock);
+        return;
+    }
     auto& queue = isUrgent ? urgent_ : ahead_;
     const Picture picture = std::move(queue.front());
     queue.pop_front();
@@ -221,7 +244,8 @@ void RasterCache::makeNext(Lock& lock) {
 void RasterCache::work() {
     Lock lock(mutex_);
     while (true) {
-        changed_.wait(lock, [&] { return stopping_ || !urgent_.empty() || !ahead_.empty(); });
+        changed_.wait(lock,
+                      [&] { return stopping_ || !urgent_.empty() || !toFold_.empty() || !ahead_.empty(); });
         if (stopping_)
             return;
         makeNext(lock);

@@ -47,6 +47,7 @@ private:
     void make(const Picture& picture, Form form, Lock& lock);
     Shelf<Raster>& readyShelfOf(const Picture& picture);
     void makeNext(Lock& lock);
+    void foldNext(Lock& lock);
     void work();
 
     std::mutex mutex_;
@@ -59,6 +60,8 @@ private:
     std::deque<Picture> ahead_;
     std::deque<Picture> textsAhead_;
     std::unordered_set<std::size_t> underWay_;
+    std::deque<std::pair<std::size_t, std::shared_ptr<const Raster>>> toFold_; ///< made ready, by key
+    std::unordered_set<std::size_t> folding_; ///< those to fold, and those being folded
     std::unordered_set<std::size_t> overdue_; ///< drawings from outside that were painted blank
     bool missing_ = false;
     bool stopping_ = false;

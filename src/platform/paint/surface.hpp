@@ -25,9 +25,15 @@ using Owned = std::unique_ptr<Object, FreeWith<Free>>;
 using Surface = Owned<cairo_surface_t, cairo_surface_destroy>;
 using Canvas = Owned<cairo_t, cairo_destroy>;
 
-inline Surface makeSurface(double width, double height, cairo_format_t format = CAIRO_FORMAT_ARGB32) {
-    return Surface(cairo_image_surface_create(format, static_cast<int>(width), static_cast<int>(height)));
-}
+/// Memory for the pixels of a large picture, of at least `bytes`, cleared. Large blocks are mapped from the
+/// system in pages of 2 MB where it has them: the first touch of each page of 4 KB costs a fault, and on a
+/// virtual machine the faults of a whole screen take longer than painting it.
+void* mapPixels(std::size_t bytes);
+/// Gives back what `mapPixels` gave, of the same size.
+void unmapPixels(void* pixels, std::size_t bytes);
+
+/// A picture of cleared pixels, in mapped memory if it is large (see `mapPixels`).
+Surface makeSurface(double width, double height, cairo_format_t format = CAIRO_FORMAT_ARGB32);
 
 /// The premultiplied 0xAARRGGBB values, row by row. After writing to them, mark the surface dirty.
 inline std::span<std::uint32_t> pixelsOf(const Surface& surface) {
