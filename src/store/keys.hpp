@@ -142,7 +142,7 @@ inline constexpr auto all = std::to_array<Setting>({
 namespace detail {
 
 constexpr bool isRestored(const Setting& setting) {
-    return setting.accepts != valid::notRestored;
+    return setting.restored;
 }
 
 consteval auto restoredKeys() {

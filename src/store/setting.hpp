@@ -6,13 +6,22 @@
 
 namespace qm {
 
+/// The check of a key that is written but never read back.
+struct NotRestored {};
+
 /// What is known of one key of the settings record.
 struct Setting {
     /// Whether a saved value is fit to be taken. One that is not leaves the setting as it was.
     using Check = bool (*)(const Value&);
 
+    constexpr Setting() = default;
+    constexpr Setting(std::string_view spelling, Check check) : name(spelling), accepts(check) {}
+    constexpr Setting(std::string_view spelling, NotRestored) : name(spelling), restored(false) {}
+
     std::string_view name;
-    Check accepts; ///< `notRestored` for a key that is written but never read back
+    Check accepts = nullptr; ///< null for a key that is not restored
+    /// Known without comparing `accepts` with null, which a compiler need not do in a constant expression.
+    bool restored = true;
 };
 
 /// A boolean, a number or a text.
@@ -34,7 +43,7 @@ struct RecordSetting : Setting {};
 /// The checks that the table of settings is written with.
 namespace valid {
 
-inline constexpr Setting::Check notRestored = nullptr;
+inline constexpr NotRestored notRestored;
 
 bool flag(const Value& value);
 bool text(const Value& value);
