@@ -122,6 +122,12 @@ Window::Window(bool fullscreen, std::function<void()> displayLost) : displayLost
                   static_cast<int>(stageHeight)};
     if (fullscreen && SDL_GetDisplayBounds(0, &area) != 0)
         giveUp(SDL_GetError());
+    // A window opens no larger than the part of the screen that it may take, in the stage's proportions.
+    if (SDL_Rect usable; !fullscreen && SDL_GetDisplayUsableBounds(0, &usable) == 0) {
+        const double fit = std::min({1.0, usable.w / stageWidth, usable.h / stageHeight});
+        area.w = std::max(smallestWidth, static_cast<int>(stageWidth * fit));
+        area.h = std::max(smallestHeight, static_cast<int>(stageHeight * fit));
+    }
     window_ = SDL_CreateWindow("Quillmoor", area.x, area.y, area.w, area.h, flags);
     if (!window_ || !SDL_GetWindowSurface(window_))
         giveUp(SDL_GetError());
