@@ -119,7 +119,7 @@ void LiveObject::startBoard(const BoardMaker& make, Step step, const Cue& sound)
 
 const AwaitDrop* LiveObject::awaitedDrop(int item) const {
     for (const AwaitDrop* drop : open<AwaitDrop>())
-        if ((item == drop->item || item == drop->orItem) && drop->when(play_))
+        if (drop->fits(item) && drop->when(play_))
             return drop;
     return nullptr;
 }
@@ -129,7 +129,7 @@ const AwaitDrop* LiveObject::laterDrop(int item) const {
         return nullptr;
     for (const ObjectRule& row : object_.rules)
         if (const auto* drop = std::get_if<AwaitDrop>(&row.what);
-            drop && (item == drop->item || item == drop->orItem) && !play_.isDone(drop->step))
+            drop && drop->fits(item) && !play_.isDone(drop->step))
             return drop;
     return nullptr;
 }

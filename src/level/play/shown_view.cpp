@@ -12,7 +12,7 @@ namespace {
 bool awaitsItem(const SceneObject& object, int item, const Level& level) {
     return std::ranges::any_of(object.rules, [&](const ObjectRule& row) {
         const auto* drop = std::get_if<AwaitDrop>(&row.what);
-        return drop && (item == drop->item || item == drop->orItem) && !level.isDone(drop->step);
+        return drop && drop->fits(item) && !level.isDone(drop->step);
     });
 }
 

@@ -27,6 +27,9 @@ struct AwaitDrop {
     /// What the item says, dropped here before an earlier label is done or while `when` does not hold.
     /// Empty: what a tap here says, or else `notYet`.
     std::string_view early;
+
+    /// Whether the item is the one that it waits for, or the other that does as well.
+    bool fits(int dropped) const { return dropped == item || dropped == orItem; }
 };
 
 /// A tap.
