@@ -492,7 +492,7 @@ struct Renderer::Parts {
         pictures.reserve(sprites.size());
         for (const Sprite& sprite : sprites)
             pictures.push_back(&sprite.picture);
-        const auto rasters = cache.fetch(pictures);
+        const auto rasters = cache.fetch(pictures, *crew);
         unfinished = cache.takeMissing();
 
         const auto before = std::exchange(layers, {});

@@ -3,19 +3,24 @@
 #include "platform/paint/pixel_pool.hpp"
 
 #include <string>
+#include <vector>
 
 namespace qm {
 
-/// A raster compressed without loss. A whole scene takes a quarter of the room, and unfolds in a thirtieth
-/// of the time that rasterising it takes.
+class PaintCrew;
+
+/// A raster compressed without loss. A whole scene takes a tenth of the room or less, and unfolds in a
+/// thirtieth of the time that rasterising it takes. It is folded in bands of rows, each alone, so that a crew
+/// can unfold a large one side by side.
 class FoldedRaster {
 public:
     explicit FoldedRaster(const Raster& raster);
 
-    Raster unfold(PixelPool& pool) const;
+    /// With a crew, whose threads share out the bands; the caller is the thread that the crew helps.
+    Raster unfold(PixelPool& pool, PaintCrew* crew = nullptr) const;
     /// Of the raster that it unfolds to.
     const Rect& box() const { return box_; }
-    std::size_t bytes() const { return sizeof(*this) + data_.size(); }
+    std::size_t bytes() const { return sizeof(*this) + data_.size() + ends_.size() * sizeof(std::size_t); }
     /// Of the raster that it unfolds to.
     std::size_t unfoldedBytes() const {
         return static_cast<std::size_t>(box_.width * box_.height) * sizeof(std::uint32_t);
@@ -24,7 +29,9 @@ public:
 private:
     Rect box_;
     std::optional<Ink> ink_;
-    std::string data_;
+    std::size_t bandPixels_ = 0;    ///< in each band but perhaps the last
+    std::string data_;              ///< the bands, one after another
+    std::vector<std::size_t> ends_; ///< where each band ends in `data_`
 };
 
 } // namespace qm

@@ -17,6 +17,8 @@ public:
     PaintCrew(const PaintCrew&) = delete;
     PaintCrew& operator=(const PaintCrew&) = delete;
 
+    /// The threads that share a job: the helpers and the caller.
+    int hands() const { return static_cast<int>(helpers_.size()) + 1; }
     /// Calls `piece` with 0 to `count` - 1, each once and in any order, and returns when all have returned.
     /// The pieces may not touch what another touches, nor use one of Cairo's objects that another uses.
     void share(int count, const std::function<void(int)>& piece);

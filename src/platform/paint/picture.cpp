@@ -45,8 +45,8 @@ std::size_t Picture::bytes() const {
     return static_cast<std::size_t>(box.width * box.height) * sizeof(std::uint32_t);
 }
 
-Raster Picture::rasterise() const {
-    Raster raster = drawing ? rasteriseSvg(drawing->svg, drawing->bounds, map)
+Raster Picture::rasterise(PaintCrew* crew) const {
+    Raster raster = drawing ? rasteriseSvg(drawing->svg, drawing->bounds, map, crew)
                             : TextLayout(words, *style, *language).rasterise(map);
     return glow ? glowOf(raster, *glow) : std::move(raster);
 }

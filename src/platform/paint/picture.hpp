@@ -5,6 +5,8 @@
 
 namespace qm {
 
+class PaintCrew;
+
 /// Something to rasterise: a drawing or a text, or the glow of one, under a linear map.
 struct Picture {
     std::shared_ptr<const PackageContent> package; ///< keeps `drawing` and `style` alive
@@ -21,7 +23,8 @@ struct Picture {
     std::size_t key() const;
     /// About how much memory its raster takes.
     std::size_t bytes() const;
-    Raster rasterise() const;
+    /// A crew, if any, helps to draw a large drawing (see `rasteriseSvg`).
+    Raster rasterise(PaintCrew* crew = nullptr) const;
 };
 
 } // namespace qm

@@ -9,6 +9,8 @@ namespace qm {
 namespace {
 
 constexpr unsigned mostWorkers = 3;
+/// About how many times as long drawing a raster takes as unfolding it.
+constexpr std::size_t unfoldsFaster = 30;
 /// A drawing from outside that takes longer is painted blank meanwhile.
 constexpr Duration longestWaitFromOutside = 250ms;
 
@@ -41,7 +43,8 @@ void RasterCache::setScreenBytes(std::size_t bytes) {
     folded_.budget = foldedScreens * bytes;
 }
 
-std::vector<std::shared_ptr<const Raster>> RasterCache::fetch(const std::vector<const Picture*>& pictures) {
+std::vector<std::shared_ptr<const Raster>> RasterCache::fetch(const std::vector<const Picture*>& pictures,
+                                                              PaintCrew& crew) {
     Lock lock(mutex_);
     std::vector<std::shared_ptr<const Raster>> rasters;
     for (const Picture* picture : pictures)
@@ -52,20 +55,20 @@ std::vector<std::shared_ptr<const Raster>> RasterCache::fetch(const std::vector<
         }
     ready_.trim(); // first, so that what comes takes the memory of what goes
     readyTexts_.trim();
+
+    // This thread takes what would hold up the view longest on a thread alone, and does it with the crew,
+    // in bands; the workers start on the rest. Texts stay on this thread, which has the fonts open. Then
+    // it lends a hand, but for the drawings from outside, which it could not stop.
+    std::optional<Picture> longest = takeLongest();
     if (!urgent_.empty())
         changed_.notify_all();
-
-    // Texts stay on this thread, which has the fonts open. Then it lends a hand with the drawings, but
-    // for those from outside, which it could not stop.
+    if (longest)
+        make(*longest, Form::ready, lock, &crew);
     for (const Picture* picture : pictures)
         if (!picture->drawing)
             make(*picture, Form::ready, lock);
-    for (auto next = std::ranges::find_if(urgent_, isOurOwn); next != urgent_.end();
-         next = std::ranges::find_if(urgent_, isOurOwn)) {
-        const Picture picture = std::move(*next);
-        urgent_.erase(next);
-        make(picture, Form::ready, lock);
-    }
+    for (auto next = takeLongest(); next; next = takeLongest())
+        make(*next, Form::ready, lock, &crew);
 
     const auto latest = std::chrono::steady_clock::now() + longestWaitFromOutside;
     for (std::size_t i = 0; i < pictures.size(); ++i) {
@@ -76,12 +79,26 @@ std::vector<std::shared_ptr<const Raster>> RasterCache::fetch(const std::vector<
             continue;
         }
         changed_.wait(lock, [&] { return !underWay_.contains(key); });
-        make(picture, Form::ready, lock); // it may only have been under way to be folded
+        make(picture, Form::ready, lock, &crew); // it may only have been under way to be folded
         rasters[i] = readyShelfOf(picture).find(key);
         folded_.find(key);
     }
     pixels_.expectNothing();
     return rasters;
+}
+
+std::optional<Picture> RasterCache::takeLongest() {
+    const auto work = [&](const Picture& picture) {
+        if (!isOurOwn(picture))
+            return std::size_t{0};
+        return folded_.find(picture.key()) ? picture.bytes() : picture.bytes() * unfoldsFaster;
+    };
+    const auto longest = std::ranges::max_element(urgent_, {}, work);
+    if (longest == urgent_.end() || !isOurOwn(*longest))
+        return std::nullopt;
+    Picture picture = std::move(*longest);
+    urgent_.erase(longest);
+    return picture;
 }
 
 bool RasterCache::isOurOwn(const Picture& picture) {
@@ -168,7 +185,7 @@ void RasterCache::finishPreparing(Duration atMost) {
 }
 
 /// Does nothing if the picture is there in that form, or another thread is at it.
-void RasterCache::make(const Picture& picture, Form form, Lock& lock) {
+void RasterCache::make(const Picture& picture, Form form, Lock& lock, PaintCrew* crew) {
     const std::size_t key = picture.key();
     if (form == Form::ready ? bool(readyShelfOf(picture).find(key)) : bool(folded_.find(key)))
         return;
@@ -185,9 +202,9 @@ void RasterCache::make(const Picture& picture, Form form, Lock& lock) {
         unlit = ready_.find(plain.key());
     }
     lock.unlock();
-    Raster made = folded  ? folded->unfold(pixels_)
+    Raster made = folded  ? folded->unfold(pixels_, crew)
                   : unlit ? glowOf(*unlit, *picture.glow)
-                          : picture.rasterise();
+                          : picture.rasterise(crew);
     if (!made.ink)
         made.ink = inkOf(made);
     auto raster = std::make_shared<const Raster>(std::move(made));

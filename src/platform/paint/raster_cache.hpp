@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/paint/folded_raster.hpp"
+#include "platform/paint/paint_crew.hpp"
 #include "platform/paint/picture.hpp"
 #include "platform/paint/shelf.hpp"
 #include "platform/time/clock.hpp"
@@ -25,7 +26,9 @@ public:
     void setScreenBytes(std::size_t bytes);
     /// The rasters of what is on screen, in the same order. Waits for those that are not ready, but for a
     /// drawing from outside no longer than a bound: that one is left blank until it is (`takeMissing`).
-    std::vector<std::shared_ptr<const Raster>> fetch(const std::vector<const Picture*>& pictures);
+    /// The crew helps this thread with its share.
+    std::vector<std::shared_ptr<const Raster>> fetch(const std::vector<const Picture*>& pictures,
+                                                     PaintCrew& crew);
     /// Whether a raster was left blank since the last call, so that the screen is to be painted again.
     bool takeMissing();
     /// Starts on as many of these as the budget holds, in place of earlier ones. Texts wait for
@@ -43,8 +46,10 @@ private:
     enum class Form { ready, folded };
 
     static bool isOurOwn(const Picture& picture);
+    /// Of our own urgent drawings, the one that would take a thread alone the longest, out of the queue.
+    std::optional<Picture> takeLongest();
     std::shared_ptr<const Raster> awaitFromOutside(std::size_t key, TimePoint latest, Lock& lock);
-    void make(const Picture& picture, Form form, Lock& lock);
+    void make(const Picture& picture, Form form, Lock& lock, PaintCrew* crew = nullptr);
     Shelf<Raster>& readyShelfOf(const Picture& picture);
     void makeNext(Lock& lock);
     void foldNext(Lock& lock);

@@ -1,6 +1,7 @@
 #include "platform/paint/svg.hpp"
 
 #include "platform/paint/ink.hpp"
+#include "platform/paint/paint_crew.hpp"
 
 #include <librsvg/rsvg.h>
 
@@ -28,15 +29,47 @@ Handle parse(const std::string& svg, const Rect& viewport, const Matrix& m, GErr
         rsvg_handle_new_from_data(reinterpret_cast<const guint8*>(text.data()), text.size(), error));
 }
 
-} // namespace
+/// Below this many pixels, one thread draws sooner than a crew does.
+constexpr double leastInBands = 512.0 * 512;
+/// Bands for each thread of the crew, so that a band of much detail holds up the rest the less.
+constexpr int bandsPerHand = 2;
 
-Raster rasteriseSvg(const std::string& svg, const Rect& bounds, const Matrix& map) {
-    Raster raster(map(bounds));
-    if (const Handle handle = parse(svg, raster.box, map, nullptr)) {
-        const Canvas canvas(cairo_create(raster.surface.get()));
-        const RsvgRectangle viewport{0, 0, raster.box.width, raster.box.height};
+/// Draws on `target` the rows of the raster's box from `top` down.
+void drawOn(cairo_surface_t* target, const std::string& svg, const Matrix& map, const Rect& box, int top) {
+    if (const Handle handle = parse(svg, box, map, nullptr)) {
+        const Canvas canvas(cairo_create(target));
+        cairo_translate(canvas.get(), 0, -top);
+        const RsvgRectangle viewport{0, 0, box.width, box.height};
         rsvg_handle_render_document(handle.get(), canvas.get(), &viewport, nullptr);
     }
+}
+
+} // namespace
+
+Raster rasteriseSvg(const std::string& svg, const Rect& bounds, const Matrix& map, PaintCrew* crew) {
+    Raster raster(map(bounds));
+    const bool inBands = crew && crew->hands() > 1 && raster.box.width * raster.box.height >= leastInBands;
+    if (!inBands) {
+        drawOn(raster.surface.get(), svg, map, raster.box, 0);
+        return raster;
+    }
+    // Each band on a surface of its own over its rows, with a handle of its own: a handle is for one thread.
+    // A pixel comes out as in a drawing of the whole, blurs too, but that the rounding of a gradient may
+    // differ by a few levels, as much at the edge of a band as anywhere.
+    cairo_surface_t* whole = raster.surface.get();
+    cairo_surface_flush(whole);
+    const int height = cairo_image_surface_get_height(whole);
+    const int stride = cairo_image_surface_get_stride(whole);
+    const int bands = std::min(crew->hands() * bandsPerHand, height);
+    crew->share(bands, [&](int band) {
+        const int top = height * band / bands;
+        const Surface rows(cairo_image_surface_create_for_data(
+            cairo_image_surface_get_data(whole) + std::ptrdiff_t(top) * stride, CAIRO_FORMAT_ARGB32,
+            cairo_image_surface_get_width(whole), height * (band + 1) / bands - top, stride));
+        drawOn(rows.get(), svg, map, raster.box, top);
+        cairo_surface_flush(rows.get());
+    });
+    cairo_surface_mark_dirty(whole);
     return raster;
 }
 

@@ -8,8 +8,11 @@ namespace qm {
 /// No drawing is measured further out than this, so no drawing that the packer writes reaches beyond it.
 inline constexpr Rect drawingWorld{-2 * stageWidth, -3 * stageHeight, 6 * stageWidth, 7 * stageHeight};
 
-/// Draws the part `bounds` of a drawing's SVG as seen through `map`. What cannot be read stays blank.
-Raster rasteriseSvg(const std::string& svg, const Rect& bounds, const Matrix& map);
+class PaintCrew;
+
+/// Draws the part `bounds` of a drawing's SVG as seen through `map`. What cannot be read stays blank. A
+/// crew, if any, shares out the bands of a large drawing; the caller is the thread that the crew helps.
+Raster rasteriseSvg(const std::string& svg, const Rect& bounds, const Matrix& map, PaintCrew* crew = nullptr);
 
 /// Fills in `bounds` and `coversStage`, by rasterising. Returns the reason if the SVG cannot be drawn.
 std::optional<std::string> measure(Drawing& drawing);

@@ -1,0 +1,47 @@
+#include "platform/paint/paint_crew.hpp"
+#include "platform/paint/svg.hpp"
+
+#include <gmock/gmock.h>
+
+#include <algorithm>
+#include <cstdlib>
+
+namespace qm {
+namespace {
+
+/// The most that a channel of one pixel differs between the two.
+int mostApart(const Raster& one, const Raster& other) {
+    const auto a = pixelsOf(one.surface);
+    const auto b = pixelsOf(other.surface);
+    int most = 0;
+    for (std::size_t i = 0; i < a.size(); ++i)
+        for (int shift = 0; shift < 32; shift += 8)
+            most = std::max(most, std::abs(int(a[i] >> shift & 0xff) - int(b[i] >> shift & 0xff)));
+    return most;
+}
+
+TEST(Drawing, ALargeDrawingDrawnInBandsByACrewIsTheDrawingOfTheWhole) {
+    // Edges across the rows where bands meet, and gradients, whose rounding may differ by a few levels; a
+    // blur across them, which the library takes from the whole region that it filters.
+    const std::string scene = R"svg(
+      <defs><linearGradient id="sky" x2="0" y2="1"><stop stop-color="#f8a040"/><stop offset="1" stop-color="#302060"/></linearGradient>
+        <radialGradient id="sun"><stop stop-color="#fff8c0"/><stop offset="1" stop-color="#f08020" stop-opacity="0"/></radialGradient></defs>
+      <rect width="900" height="700" fill="url(#sky)"/>
+      <circle cx="450" cy="350" r="300" fill="url(#sun)"/>
+      <path d="M0 600 Q450 40 900 600Z" fill="#284" stroke="#123" stroke-width="7"/>
+      <rect x="100" y="80" width="300" height="500" fill="#a44" opacity=".6" transform="rotate(17 250 330)"/>)svg";
+    const std::string blurred =
+        R"svg(<defs><filter id="soft"><feGaussianBlur stdDeviation="12"/></filter></defs>
+      <rect x="60" y="60" width="780" height="580" fill="#e63" filter="url(#soft)"/>)svg";
+    PaintCrew crew(3);
+    const Rect bounds{0, 0, 900, 700};
+    for (const auto& [svg, levels] : {std::pair{scene, 4}, {blurred, 0}}) {
+        const Raster whole = rasteriseSvg(svg, bounds, Matrix::scaling(1.3, 1.3));
+        const Raster banded = rasteriseSvg(svg, bounds, Matrix::scaling(1.3, 1.3), &crew);
+        ASSERT_EQ(banded.box, whole.box);
+        EXPECT_LE(mostApart(banded, whole), levels) << svg.substr(0, 40);
+    }
+}
+
+} // namespace
+} // namespace qm
