@@ -43,29 +43,48 @@ FoldedRaster::FoldedRaster(const Raster& raster) : box_(raster.box), ink_(raster
 }
 
 Raster FoldedRaster::unfold(PixelPool& pool, PaintCrew* crew) const {
-    Raster raster = pool.rasterToOverwrite(box_);
-    const auto pixels = pixelsOf(raster.surface);
+    return std::move(unfold({this}, pool, crew).front());
+}
+
+std::vector<Raster> FoldedRaster::unfold(const std::vector<const FoldedRaster*>& folded, PixelPool& pool,
+                                         PaintCrew* crew) {
+    std::vector<Raster> rasters;
+    std::vector<std::span<std::uint32_t>> pixels;
+    struct Band {
+        std::size_t raster;
+        std::size_t index;
+    };
+    std::vector<Band> bands;
+    for (const FoldedRaster* one : folded) {
+        pixels.push_back(pixelsOf(rasters.emplace_back(pool.rasterToOverwrite(one->box_)).surface));
+        for (std::size_t index = 0; index < one->ends_.size(); ++index)
+            bands.push_back({rasters.size() - 1, index});
+    }
     std::atomic<bool> failed = false; // thrown on this thread, not on a helper's
-    const auto unfoldBand = [&](int index) {
-        const auto band = static_cast<std::size_t>(index);
-        const std::size_t first = band * bandPixels_;
-        const auto into = pixels.subspan(first, std::min(bandPixels_, pixels.size() - first));
-        const std::size_t start = band == 0 ? 0 : ends_[band - 1];
-        if (ZSTD_decompress(into.data(), into.size_bytes(), data_.data() + start, ends_[band] - start) !=
-            into.size_bytes())
+    const auto unfoldBand = [&](int piece) {
+        const auto [raster, index] = bands[static_cast<std::size_t>(piece)];
+        const FoldedRaster& one = *folded[raster];
+        const std::size_t first = index * one.bandPixels_;
+        const auto into =
+            pixels[raster].subspan(first, std::min(one.bandPixels_, pixels[raster].size() - first));
+        const std::size_t start = index == 0 ? 0 : one.ends_[index - 1];
+        if (ZSTD_decompress(into.data(), into.size_bytes(), one.data_.data() + start,
+                            one.ends_[index] - start) != into.size_bytes())
             failed = true;
     };
-    const auto count = static_cast<int>(ends_.size());
+    const auto count = static_cast<int>(bands.size());
     if (crew && count > 1)
         crew->share(count, unfoldBand);
     else
-        for (int band = 0; band < count; ++band)
-            unfoldBand(band);
+        for (int piece = 0; piece < count; ++piece)
+            unfoldBand(piece);
     if (failed)
         throw std::bad_alloc(); // what it folded unfolds, given the room
-    cairo_surface_mark_dirty(raster.surface.get());
-    raster.ink = ink_;
-    return raster;
+    for (std::size_t i = 0; i < rasters.size(); ++i) {
+        cairo_surface_mark_dirty(rasters[i].surface.get());
+        rasters[i].ink = folded[i]->ink_;
+    }
+    return rasters;
 }
 
 } // namespace qm

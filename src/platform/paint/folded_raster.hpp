@@ -18,6 +18,9 @@ public:
 
     /// With a crew, whose threads share out the bands; the caller is the thread that the crew helps.
     Raster unfold(PixelPool& pool, PaintCrew* crew = nullptr) const;
+    /// Unfolds them all at once, the bands of all shared out among the crew, in the same order.
+    static std::vector<Raster> unfold(const std::vector<const FoldedRaster*>& folded, PixelPool& pool,
+                                      PaintCrew* crew);
     /// Of the raster that it unfolds to.
     const Rect& box() const { return box_; }
     std::size_t bytes() const { return sizeof(*this) + data_.size() + ends_.size() * sizeof(std::size_t); }

@@ -9,8 +9,6 @@ namespace qm {
 namespace {
 
 constexpr unsigned mostWorkers = 3;
-/// About how many times as long drawing a raster takes as unfolding it.
-constexpr std::size_t unfoldsFaster = 30;
 /// A drawing from outside that takes longer is painted blank meanwhile.
 constexpr Duration longestWaitFromOutside = 250ms;
 
@@ -47,21 +45,26 @@ std::vector<std::shared_ptr<const Raster>> RasterCache::fetch(const std::vector<
                                                               PaintCrew& crew) {
     Lock lock(mutex_);
     std::vector<std::shared_ptr<const Raster>> rasters;
-    for (const Picture* picture : pictures)
-        if (!rasters.emplace_back(readyShelfOf(*picture).find(picture->key())) && picture->drawing) {
+    std::vector<const Picture*> folded;
+    for (const Picture* picture : pictures) {
+        if (rasters.emplace_back(readyShelfOf(*picture).find(picture->key())) || !picture->drawing)
+            continue;
+        if (const auto found = folded_.find(picture->key())) {
+            pixels_.expect(found->box());
+            folded.push_back(picture);
+        } else
             urgent_.push_back(*picture);
-            if (const auto folded = folded_.find(picture->key()))
-                pixels_.expect(folded->box());
-        }
+    }
     ready_.trim(); // first, so that what comes takes the memory of what goes
     readyTexts_.trim();
 
-    // This thread takes what would hold up the view longest on a thread alone, and does it with the crew,
-    // in bands; the workers start on the rest. Texts stay on this thread, which has the fonts open. Then
-    // it lends a hand, but for the drawings from outside, which it could not stop.
+    // The workers draw. This thread and the crew unfold all at once, in bands, and then draw the drawing
+    // that would hold up the view longest on a thread alone, in bands too. Texts stay on this thread, which
+    // has the fonts open. Then it lends a hand, but for the drawings from outside, which it could not stop.
     std::optional<Picture> longest = takeLongest();
     if (!urgent_.empty())
         changed_.notify_all();
+    unfoldTogether(folded, lock, crew);
     if (longest)
         make(*longest, Form::ready, lock, &crew);
     for (const Picture* picture : pictures)
@@ -87,13 +90,34 @@ std::vector<std::shared_ptr<const Raster>> RasterCache::fetch(const std::vector<
     return rasters;
 }
 
+void RasterCache::unfoldTogether(const std::vector<const Picture*>& pictures, Lock& lock, PaintCrew& crew) {
+    std::vector<std::size_t> keys;
+    std::vector<std::shared_ptr<const FoldedRaster>> held;
+    std::vector<const FoldedRaster*> folded;
+    for (const Picture* picture : pictures) {
+        const std::size_t key = picture->key();
+        auto found = folded_.find(key);
+        if (!found || ready_.find(key) || folding_.contains(key) || !underWay_.insert(key).second)
+            continue; // the last wait of `fetch` sees to it
+        keys.push_back(key);
+        folded.push_back(found.get());
+        held.push_back(std::move(found));
+    }
+    if (keys.empty())
+        return;
+    lock.unlock();
+    std::vector<Raster> made = FoldedRaster::unfold(folded, pixels_, &crew);
+    lock.lock();
+    for (std::size_t i = 0; i < keys.size(); ++i) {
+        ready_.put(keys[i], std::make_shared<const Raster>(std::move(made[i])));
+        underWay_.erase(keys[i]);
+    }
+    changed_.notify_all();
+}
+
 std::optional<Picture> RasterCache::takeLongest() {
-    const auto work = [&](const Picture& picture) {
-        if (!isOurOwn(picture))
-            return std::size_t{0};
-        return folded_.find(picture.key()) ? picture.bytes() : picture.bytes() * unfoldsFaster;
-    };
-    const auto longest = std::ranges::max_element(urgent_, {}, work);
+    const auto longest =
+        std::ranges::max_element(urgent_, {}, [](const Picture& p) { return isOurOwn(p) ? p.bytes() : 0; });
     if (longest == urgent_.end() || !isOurOwn(*longest))
         return std::nullopt;
     Picture picture = std::move(*longest);

@@ -46,8 +46,10 @@ private:
     enum class Form { ready, folded };
 
     static bool isOurOwn(const Picture& picture);
-    /// Of our own urgent drawings, the one that would take a thread alone the longest, out of the queue.
+    /// Of our own urgent drawings, the largest, out of the queue.
     std::optional<Picture> takeLongest();
+    /// Unfolds those that are folded and that no one is at, on this thread with the crew.
+    void unfoldTogether(const std::vector<const Picture*>& pictures, Lock& lock, PaintCrew& crew);
     std::shared_ptr<const Raster> awaitFromOutside(std::size_t key, TimePoint latest, Lock& lock);
     void make(const Picture& picture, Form form, Lock& lock, PaintCrew* crew = nullptr);
     Shelf<Raster>& readyShelfOf(const Picture& picture);
