@@ -58,14 +58,16 @@ Raster rasteriseSvg(const std::string& svg, const Rect& bounds, const Matrix& ma
     // differ by a few levels, as much at the edge of a band as anywhere.
     cairo_surface_t* whole = raster.surface.get();
     cairo_surface_flush(whole);
+    unsigned char* const pixels = cairo_image_surface_get_data(whole);
+    const int width = cairo_image_surface_get_width(whole);
     const int height = cairo_image_surface_get_height(whole);
     const int stride = cairo_image_surface_get_stride(whole);
     const int bands = std::min(crew->hands() * bandsPerHand, height);
     crew->share(bands, [&](int band) {
         const int top = height * band / bands;
-        const Surface rows(cairo_image_surface_create_for_data(
-            cairo_image_surface_get_data(whole) + std::ptrdiff_t(top) * stride, CAIRO_FORMAT_ARGB32,
-            cairo_image_surface_get_width(whole), height * (band + 1) / bands - top, stride));
+        const Surface rows(cairo_image_surface_create_for_data(pixels + std::ptrdiff_t(top) * stride,
+                                                               CAIRO_FORMAT_ARGB32, width,
+                                                               height * (band + 1) / bands - top, stride));
         drawOn(rows.get(), svg, map, raster.box, top);
         cairo_surface_flush(rows.get());
     });
