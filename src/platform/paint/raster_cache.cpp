@@ -58,19 +58,20 @@ std::vector<std::shared_ptr<const Raster>> RasterCache::fetch(const std::vector<
     ready_.trim(); // first, so that what comes takes the memory of what goes
     readyTexts_.trim();
 
-    // The workers draw. This thread and the crew unfold all at once, in bands, and then draw the drawing
-    // that would hold up the view longest on a thread alone, in bands too. Texts stay on this thread, which
-    // has the fonts open. Then it lends a hand, but for the drawings from outside, which it could not stop.
-    std::optional<Picture> longest = takeLongest();
+    // The workers draw. This thread and the crew unfold all at once, in bands, and then draw the largest
+    // drawing, which would hold up the view longest on a thread alone, in bands too. Texts stay on this
+    // thread, which has the fonts open. Then it lends a hand, but for the drawings from outside, which it
+    // could not stop.
+    std::optional<Picture> largest = takeLargest();
     if (!urgent_.empty())
         changed_.notify_all();
     unfoldTogether(folded, lock, crew);
-    if (longest)
-        make(*longest, Form::ready, lock, &crew);
+    if (largest)
+        make(*largest, Form::ready, lock, &crew);
     for (const Picture* picture : pictures)
         if (!picture->drawing)
             make(*picture, Form::ready, lock);
-    for (auto next = takeLongest(); next; next = takeLongest())
+    for (auto next = takeLargest(); next; next = takeLargest())
         make(*next, Form::ready, lock, &crew);
 
     const auto latest = std::chrono::steady_clock::now() + longestWaitFromOutside;
@@ -115,13 +116,13 @@ void RasterCache::unfoldTogether(const std::vector<const Picture*>& pictures, Lo
     changed_.notify_all();
 }
 
-std::optional<Picture> RasterCache::takeLongest() {
-    const auto longest =
+std::optional<Picture> RasterCache::takeLargest() {
+    const auto largest =
         std::ranges::max_element(urgent_, {}, [](const Picture& p) { return isOurOwn(p) ? p.bytes() : 0; });
-    if (longest == urgent_.end() || !isOurOwn(*longest))
+    if (largest == urgent_.end() || !isOurOwn(*largest))
         return std::nullopt;
-    Picture picture = std::move(*longest);
-    urgent_.erase(longest);
+    Picture picture = std::move(*largest);
+    urgent_.erase(largest);
     return picture;
 }
 

@@ -47,7 +47,7 @@ private:
 
     static bool isOurOwn(const Picture& picture);
     /// Of our own urgent drawings, the largest, out of the queue.
-    std::optional<Picture> takeLongest();
+    std::optional<Picture> takeLargest();
     /// Unfolds those that are folded and that no one is at, on this thread with the crew.
     void unfoldTogether(const std::vector<const Picture*>& pictures, Lock& lock, PaintCrew& crew);
     std::shared_ptr<const Raster> awaitFromOutside(std::size_t key, TimePoint latest, Lock& lock);
