@@ -39,5 +39,57 @@ TEST(FoldedRaster, UnfoldsToThePixelsThatItFoldedAloneOrWithACrew) {
     EXPECT_TRUE(FoldedRaster(empty).unfold(pool, &crew).box.empty());
 }
 
+/// The rows of the raster from `top`, as a raster of their own that shares its pixels.
+Raster stripOf(const Raster& raster, int top, int rows) {
+    cairo_surface_t* whole = raster.surface.get();
+    const int stride = cairo_image_surface_get_stride(whole);
+    return Raster({raster.box.x, raster.box.y + top, raster.box.width, double(rows)},
+                  Surface(cairo_image_surface_create_for_data(
+                      cairo_image_surface_get_data(whole) + top * stride, CAIRO_FORMAT_ARGB32,
+                      int(raster.box.width), rows, stride)));
+}
+
+TEST(FoldedRaster, FoldedAStripAtATimeItIsTheRasterFoldedWholeAndFindsTheInk) {
+    PixelPool pool;
+    // Strips of one band and of several, with a short last one, and a raster of a single short strip.
+    for (const auto& [box, bytes] : {std::pair{Rect{-40, 30, 1000, 700}, std::size_t(1) << 20},
+                                     {Rect{-40, 30, 1000, 700}, std::size_t(3) << 20},
+                                     {Rect{5, 5, 64, 3}, std::size_t(1) << 20}}) {
+        Raster raster = speckled(box);
+        // Clear rows at the top and bottom, and a clear margin, so that the ink is not the box.
+        const auto pixels = pixelsOf(raster.surface);
+        const auto width = static_cast<std::size_t>(box.width);
+        for (std::size_t i = 0; i < pixels.size(); ++i)
+            if (i / width < 2 || i / width + 1 == pixels.size() / width || i % width < 7)
+                pixels[i] = 0;
+        cairo_surface_mark_dirty(raster.surface.get());
+        const Ink ink = inkOf(raster);
+
+        FoldedRaster::Folder folder(box);
+        const int rows = folder.stripRows(bytes);
+        for (int top = 0; top < int(box.height); top += rows)
+            folder.add(stripOf(raster, top, std::min(rows, int(box.height) - top)));
+        const Raster unfolded = std::move(folder).folded().unfold(pool);
+        EXPECT_TRUE(std::ranges::equal(pixelsOf(unfolded.surface), pixelsOf(raster.surface)))
+            << box.width << " by " << box.height << " in strips of " << rows << " rows";
+        ASSERT_TRUE(unfolded.ink);
+        EXPECT_EQ(unfolded.ink->box, ink.box);
+        EXPECT_EQ(unfolded.ink->radius, ink.radius);
+        EXPECT_EQ(unfolded.ink->leastSum, ink.leastSum);
+        EXPECT_EQ(unfolded.ink->mostDifference, ink.mostDifference);
+    }
+}
+
+TEST(FoldedRaster, AFolderRefusesStripsOutOfPlaceAndAnEndBeforeTheLastRow) {
+    const Raster raster = speckled({0, 0, 1000, 700});
+    FoldedRaster::Folder folder(raster.box);
+    const int rows = folder.stripRows(1 << 20);
+    EXPECT_THROW(folder.add(stripOf(raster, rows, rows)), std::logic_error);  // the first left out
+    EXPECT_THROW(folder.add(stripOf(raster, 0, rows + 1)), std::logic_error); // not whole bands
+    folder.add(stripOf(raster, 0, rows));
+    EXPECT_THROW(folder.add(stripOf(raster, 0, rows)), std::logic_error);          // the same again
+    EXPECT_THROW(static_cast<void>(std::move(folder).folded()), std::logic_error); // rows still to come
+}
+
 } // namespace
 } // namespace qm

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <string_view>
 
 namespace qm {
 namespace {
@@ -20,26 +21,53 @@ int mostApart(const Raster& one, const Raster& other) {
     return most;
 }
 
-TEST(Drawing, ALargeDrawingDrawnInBandsByACrewIsTheDrawingOfTheWhole) {
-    // Edges across the rows where bands meet, and gradients, whose rounding may differ by a few levels; a
-    // blur across them, which the library takes from the whole region that it filters.
-    const std::string scene = R"svg(
+// Edges across the rows where bands meet, and gradients, whose rounding may differ by a few levels; a blur
+// across them, which the library takes from the whole region that it filters.
+constexpr std::string_view scene = R"svg(
       <defs><linearGradient id="sky" x2="0" y2="1"><stop stop-color="#f8a040"/><stop offset="1" stop-color="#302060"/></linearGradient>
         <radialGradient id="sun"><stop stop-color="#fff8c0"/><stop offset="1" stop-color="#f08020" stop-opacity="0"/></radialGradient></defs>
       <rect width="900" height="700" fill="url(#sky)"/>
       <circle cx="450" cy="350" r="300" fill="url(#sun)"/>
       <path d="M0 600 Q450 40 900 600Z" fill="#284" stroke="#123" stroke-width="7"/>
       <rect x="100" y="80" width="300" height="500" fill="#a44" opacity=".6" transform="rotate(17 250 330)"/>)svg";
-    const std::string blurred =
-        R"svg(<defs><filter id="soft"><feGaussianBlur stdDeviation="12"/></filter></defs>
+constexpr std::string_view blurred =
+    R"svg(<defs><filter id="soft"><feGaussianBlur stdDeviation="12"/></filter></defs>
       <rect x="60" y="60" width="780" height="580" fill="#e63" filter="url(#soft)"/>)svg";
+
+TEST(Drawing, ALargeDrawingDrawnInBandsByACrewIsTheDrawingOfTheWhole) {
     PaintCrew crew(3);
     const Rect bounds{0, 0, 900, 700};
-    for (const auto& [svg, levels] : {std::pair{scene, 4}, {blurred, 0}}) {
+    for (const auto& [svg, levels] : {std::pair{std::string(scene), 4}, {std::string(blurred), 0}}) {
         const Raster whole = rasteriseSvg(svg, bounds, Matrix::scaling(1.3, 1.3));
         const Raster banded = rasteriseSvg(svg, bounds, Matrix::scaling(1.3, 1.3), &crew);
         ASSERT_EQ(banded.box, whole.box);
         EXPECT_LE(mostApart(banded, whole), levels) << svg.substr(0, 40);
+    }
+}
+
+TEST(Drawing, ADrawingDrawnAStripAtATimeIsTheDrawingOfTheWhole) {
+    const Rect bounds{0, 0, 900, 700};
+    const Matrix map = Matrix::scaling(1.3, 1.3);
+    for (const auto& [svg, levels] : {std::pair{std::string(scene), 4}, {std::string(blurred), 0}}) {
+        const Raster whole = rasteriseSvg(svg, bounds, map);
+        const Raster gathered(whole.box);
+        const auto into = pixelsOf(gathered.surface);
+        const auto width = static_cast<std::size_t>(whole.box.width);
+        double nextRow = whole.box.y;
+        int strips = 0;
+        rasteriseSvgInStrips(svg, bounds, map, 250, [&](const Raster& strip) {
+            EXPECT_EQ(strip.box.y, nextRow);
+            EXPECT_EQ(strip.box.width, whole.box.width);
+            nextRow += strip.box.height;
+            const auto rows = pixelsOf(strip.surface);
+            std::ranges::copy(rows,
+                              into.begin() + std::ptrdiff_t((strip.box.y - whole.box.y) * double(width)));
+            ++strips;
+        });
+        cairo_surface_mark_dirty(gathered.surface.get());
+        EXPECT_EQ(nextRow, whole.box.bottom());
+        EXPECT_EQ(strips, 4); // 910 rows: three of 250 and a short one
+        EXPECT_LE(mostApart(gathered, whole), levels) << svg.substr(0, 40);
     }
 }
 

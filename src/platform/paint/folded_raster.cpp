@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <stdexcept>
 
 namespace qm {
 namespace {
@@ -17,29 +18,83 @@ constexpr std::size_t bandBytes = 1 << 20;
 
 } // namespace
 
-FoldedRaster::FoldedRaster(const Raster& raster) : box_(raster.box), ink_(raster.ink) {
-    const auto pixels = pixelsOf(raster.surface);
-    const auto width = static_cast<std::size_t>(box_.width);
-    bandPixels_ =
-        std::max<std::size_t>(bandBytes / sizeof(std::uint32_t) / std::max<std::size_t>(width, 1), 1) * width;
-    const Owned<ZSTD_CCtx, ZSTD_freeCCtx> context(ZSTD_createCCtx());
-    if (!context)
-        throw std::bad_alloc();
-    // Room for the worst, of which only the pages written take memory; then just what it takes.
-    const std::size_t bands = bandPixels_ == 0 ? 0 : (pixels.size() + bandPixels_ - 1) / bandPixels_;
-    const std::size_t room = bands * ZSTD_compressBound(bandPixels_ * sizeof(std::uint32_t));
-    const auto buffer = std::make_unique_for_overwrite<char[]>(room);
+FoldedRaster::FoldedRaster(const Raster& raster) {
+    Folder folder(raster.box, raster.ink);
+    folder.add(raster);
+    *this = std::move(folder).folded();
+}
+
+struct FoldedRaster::Folder::Parts {
+    FoldedRaster folded;
+    std::optional<InkFinder> ink; ///< none if it is known
+    std::size_t bandRows = 1;
+    std::size_t rowsAdded = 0;
+    Owned<ZSTD_CCtx, ZSTD_freeCCtx> context{ZSTD_createCCtx()};
+    std::unique_ptr<char[]> buffer; ///< room for the worst, of which only the pages written take memory
+    std::size_t room = 0;
     std::size_t end = 0;
-    for (std::size_t first = 0; first < pixels.size(); first += bandPixels_) {
-        const auto band = pixels.subspan(first, std::min(bandPixels_, pixels.size() - first));
+
+    Parts(const Rect& box, const std::optional<Ink>& known) {
+        folded.box_ = box;
+        folded.ink_ = known;
+        if (!known)
+            ink.emplace(box);
+        const auto width = static_cast<std::size_t>(box.width);
+        bandRows =
+            std::max<std::size_t>(bandBytes / sizeof(std::uint32_t) / std::max<std::size_t>(width, 1), 1);
+        folded.bandPixels_ = bandRows * width;
+        const auto rows = static_cast<std::size_t>(box.height);
+        const std::size_t bands = width == 0 ? 0 : (rows + bandRows - 1) / bandRows;
+        room = bands * ZSTD_compressBound(folded.bandPixels_ * sizeof(std::uint32_t));
+        if (!context)
+            throw std::bad_alloc();
+        buffer = std::make_unique_for_overwrite<char[]>(room);
+    }
+
+    void fold(std::span<const std::uint32_t> band) {
         const std::size_t size = ZSTD_compressCCtx(context.get(), buffer.get() + end, room - end, band.data(),
                                                    band.size_bytes(), quickestLevel);
         if (ZSTD_isError(size))
             throw std::bad_alloc(); // with that much room, nothing else can go wrong
         end += size;
-        ends_.push_back(end);
+        folded.ends_.push_back(end);
     }
-    data_.assign(buffer.get(), end);
+};
+
+FoldedRaster::Folder::Folder(const Rect& box, const std::optional<Ink>& ink)
+    : parts_(std::make_unique<Parts>(box.roundedOut(), ink)) {}
+
+FoldedRaster::Folder::~Folder() = default;
+
+int FoldedRaster::Folder::stripRows(std::size_t bytes) const {
+    const std::size_t bands = std::max<std::size_t>(bytes / bandBytes, 1);
+    return static_cast<int>(std::min<std::size_t>(bands * parts_->bandRows, std::size_t(1) << 30));
+}
+
+void FoldedRaster::Folder::add(const Raster& strip) {
+    Parts& p = *parts_;
+    const auto width = static_cast<std::size_t>(p.folded.box_.width);
+    const auto rows = static_cast<std::size_t>(strip.box.height);
+    if (strip.box.width != p.folded.box_.width || strip.box.y != p.folded.box_.y + double(p.rowsAdded) ||
+        p.rowsAdded + rows > static_cast<std::size_t>(p.folded.box_.height) ||
+        (p.rowsAdded + rows < static_cast<std::size_t>(p.folded.box_.height) && rows % p.bandRows != 0))
+        throw std::logic_error("a strip out of place, or not of whole bands");
+    const auto pixels = pixelsOf(strip.surface);
+    if (p.ink)
+        p.ink->addRows(pixels.data(), rows, width, p.rowsAdded);
+    for (std::size_t first = 0; first < pixels.size(); first += p.folded.bandPixels_)
+        p.fold(pixels.subspan(first, std::min(p.folded.bandPixels_, pixels.size() - first)));
+    p.rowsAdded += rows;
+}
+
+FoldedRaster FoldedRaster::Folder::folded() && {
+    Parts& p = *parts_;
+    if (p.rowsAdded != static_cast<std::size_t>(p.folded.box_.height))
+        throw std::logic_error("a raster folded before all its rows came");
+    p.folded.data_.assign(p.buffer.get(), p.end);
+    if (p.ink)
+        p.folded.ink_ = p.ink->ink();
+    return std::move(p.folded);
 }
 
 Raster FoldedRaster::unfold(PixelPool& pool, PaintCrew* crew) const {

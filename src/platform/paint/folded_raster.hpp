@@ -2,6 +2,7 @@
 
 #include "platform/paint/pixel_pool.hpp"
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -14,6 +15,8 @@ class PaintCrew;
 /// can unfold a large one side by side.
 class FoldedRaster {
 public:
+    class Folder;
+
     explicit FoldedRaster(const Raster& raster);
 
     /// With a crew, whose threads share out the bands; the caller is the thread that the crew helps.
@@ -30,11 +33,32 @@ public:
     }
 
 private:
+    FoldedRaster() = default;
+
     Rect box_;
     std::optional<Ink> ink_;
     std::size_t bandPixels_ = 0;    ///< in each band but perhaps the last
     std::string data_;              ///< the bands, one after another
     std::vector<std::size_t> ends_; ///< where each band ends in `data_`
+};
+
+/// Folds a raster that comes a strip of rows at a time, from the top down, so that the whole need never be
+/// held at once. Finds its ink on the way, unless it is known.
+class FoldedRaster::Folder {
+public:
+    explicit Folder(const Rect& box, const std::optional<Ink>& ink = std::nullopt);
+    Folder(Folder&&) = delete;
+    ~Folder();
+
+    /// The rows that each strip should hold, but the last: whole bands, of about this many bytes in all.
+    int stripRows(std::size_t bytes) const;
+    /// The next rows, a strip whose box lies across the raster's, below the last.
+    void add(const Raster& strip);
+    FoldedRaster folded() &&;
+
+private:
+    struct Parts;
+    std::unique_ptr<Parts> parts_;
 };
 
 } // namespace qm

@@ -55,48 +55,64 @@ Rect Ink::boundsUnder(const Matrix& placement, const Rect& rasterBox) const {
 
 Ink inkOf(const Raster& raster) {
     const auto pixels = pixelsOf(raster.surface);
-    const auto width = static_cast<std::size_t>(cairo_image_surface_get_width(raster.surface.get()));
     const auto height = static_cast<std::size_t>(cairo_image_surface_get_height(raster.surface.get()));
     const auto stride = static_cast<std::size_t>(cairo_image_surface_get_stride(raster.surface.get())) / 4;
-    constexpr double infinity = std::numeric_limits<double>::infinity();
-    Ink ink{
-        .leastSum = infinity, .mostSum = -infinity, .leastDifference = infinity, .mostDifference = -infinity};
-    const Point centre{raster.box.width / 2, raster.box.height / 2};
-    double farthest = 0;
-    double left = infinity, right = -infinity, top = infinity, bottom = -infinity;
-    for (std::size_t y = 0; y < height; ++y) {
-        const std::uint32_t* row = pixels.data() + y * stride;
-        std::size_t first = 0;
-        while (first < width && row[first] == 0)
-            ++first;
-        if (first == width)
+    InkFinder finder(raster.box);
+    finder.addRows(pixels.data(), height, stride, 0);
+    return finder.ink();
+}
+
+namespace {
+constexpr double infinity = std::numeric_limits<double>::infinity();
+} // namespace
+
+InkFinder::InkFinder(const Rect& box)
+    : box_(box), ink_{.leastSum = infinity,
+                      .mostSum = -infinity,
+                      .leastDifference = infinity,
+                      .mostDifference = -infinity},
+      left_(infinity), right_(-infinity), top_(infinity), bottom_(-infinity) {}
+
+void InkFinder::addRows(const std::uint32_t* rows, std::size_t count, std::size_t stride, std::size_t first) {
+    const auto width = static_cast<std::size_t>(box_.width);
+    const Point centre{box_.width / 2, box_.height / 2};
+    for (std::size_t y = first; y < first + count; ++y) {
+        const std::uint32_t* row = rows + (y - first) * stride;
+        std::size_t start = 0;
+        while (start < width && row[start] == 0)
+            ++start;
+        if (start == width)
             continue;
         std::size_t last = width;
         while (row[last - 1] == 0)
             --last;
         // The corners of the row's first and last pixels that are not clear.
-        const double x0 = double(first), x1 = double(last), y0 = double(y), y1 = double(y + 1);
-        left = std::min(left, x0);
-        right = std::max(right, x1);
-        top = std::min(top, y0);
-        bottom = std::max(bottom, y1);
-        ink.leastSum = std::min(ink.leastSum, x0 + y0);
-        ink.mostSum = std::max(ink.mostSum, x1 + y1);
-        ink.leastDifference = std::min(ink.leastDifference, x0 - y1);
-        ink.mostDifference = std::max(ink.mostDifference, x1 - y0);
+        const double x0 = double(start), x1 = double(last), y0 = double(y), y1 = double(y + 1);
+        left_ = std::min(left_, x0);
+        right_ = std::max(right_, x1);
+        top_ = std::min(top_, y0);
+        bottom_ = std::max(bottom_, y1);
+        ink_.leastSum = std::min(ink_.leastSum, x0 + y0);
+        ink_.mostSum = std::max(ink_.mostSum, x1 + y1);
+        ink_.leastDifference = std::min(ink_.leastDifference, x0 - y1);
+        ink_.mostDifference = std::max(ink_.mostDifference, x1 - y0);
         for (const double x : {x0, x1})
             for (const double yy : {y0, y1})
-                farthest = std::max(farthest, std::hypot(x - centre.x, yy - centre.y));
+                farthest_ = std::max(farthest_, std::hypot(x - centre.x, yy - centre.y));
     }
-    if (left > right)
+}
+
+Ink InkFinder::ink() const {
+    if (left_ > right_)
         return {};
-    const Point origin{raster.box.x, raster.box.y};
-    ink.box = {origin.x + left, origin.y + top, right - left, bottom - top};
+    Ink ink = ink_;
+    const Point origin{box_.x, box_.y};
+    ink.box = {origin.x + left_, origin.y + top_, right_ - left_, bottom_ - top_};
     ink.leastSum += origin.x + origin.y;
     ink.mostSum += origin.x + origin.y;
     ink.leastDifference += origin.x - origin.y;
     ink.mostDifference += origin.x - origin.y;
-    ink.radius = farthest;
+    ink.radius = farthest_;
     return ink;
 }
 

@@ -2,6 +2,9 @@
 
 #include "platform/display/geometry.hpp"
 
+#include <cstddef>
+#include <cstdint>
+
 namespace qm {
 
 struct Raster;
@@ -22,5 +25,21 @@ struct Ink {
 };
 
 Ink inkOf(const Raster& raster);
+
+/// Finds the ink of a raster from its rows, which may come a strip at a time.
+class InkFinder {
+public:
+    explicit InkFinder(const Rect& box);
+
+    /// `count` rows of the box's width, `stride` pixels apart, of which the first is the box's row `first`.
+    void addRows(const std::uint32_t* rows, std::size_t count, std::size_t stride, std::size_t first);
+    Ink ink() const;
+
+private:
+    Rect box_;
+    Ink ink_; ///< in the space of the rows, until `ink` moves it to the box's
+    double left_, right_, top_, bottom_;
+    double farthest_ = 0;
+};
 
 } // namespace qm

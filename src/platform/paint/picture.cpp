@@ -31,6 +31,9 @@ std::size_t hashOfStyle(const TextStyle& s) {
                   s.rgb, s.outlineRgb, s.outlineWidth);
 }
 
+/// Of a strip of a drawing that is folded as it is drawn.
+constexpr std::size_t stripBytes = 4 << 20;
+
 } // namespace
 
 std::size_t Picture::key() const {
@@ -49,6 +52,15 @@ Raster Picture::rasterise(PaintCrew* crew) const {
     Raster raster = drawing ? rasteriseSvg(drawing->svg, drawing->bounds, map, crew)
                             : TextLayout(words, *style, *language).rasterise(map);
     return glow ? glowOf(raster, *glow) : std::move(raster);
+}
+
+FoldedRaster Picture::fold() const {
+    if (!drawing || glow)
+        return FoldedRaster(rasterise());
+    FoldedRaster::Folder folder(map(bounds()));
+    rasteriseSvgInStrips(drawing->svg, drawing->bounds, map, folder.stripRows(stripBytes),
+                         [&](const Raster& strip) { folder.add(strip); });
+    return std::move(folder).folded();
 }
 
 } // namespace qm

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "platform/package/definition.hpp"
-#include "platform/paint/surface.hpp"
+#include "platform/paint/folded_raster.hpp"
 
 namespace qm {
 
@@ -25,6 +25,8 @@ struct Picture {
     std::size_t bytes() const;
     /// A crew, if any, helps to draw a large drawing (see `rasteriseSvg`).
     Raster rasterise(PaintCrew* crew = nullptr) const;
+    /// Rasterised and folded. A drawing is drawn a strip at a time, so that its whole raster is never held.
+    FoldedRaster fold() const;
 };
 
 } // namespace qm

@@ -227,15 +227,22 @@ void RasterCache::make(const Picture& picture, Form form, Lock& lock, PaintCrew*
         unlit = ready_.find(plain.key());
     }
     lock.unlock();
-    Raster made = folded  ? folded->unfold(pixels_, crew)
-                  : unlit ? glowOf(*unlit, *picture.glow)
-                          : picture.rasterise(crew);
-    if (!made.ink)
-        made.ink = inkOf(made);
-    auto raster = std::make_shared<const Raster>(std::move(made));
     const bool toFold = !folded && picture.drawing;
-    if (toFold && form == Form::folded)
-        folded = std::make_shared<const FoldedRaster>(*raster);
+    std::shared_ptr<const Raster> raster;
+    if (form == Form::folded && !unlit) {
+        // Folded as it is drawn: a worker that draws ahead never holds the whole raster, which at a large
+        // size would be most of the memory that drawing ahead takes.
+        folded = std::make_shared<const FoldedRaster>(picture.fold());
+    } else {
+        Raster made = folded  ? folded->unfold(pixels_, crew)
+                      : unlit ? glowOf(*unlit, *picture.glow)
+                              : picture.rasterise(crew);
+        if (!made.ink)
+            made.ink = inkOf(made);
+        raster = std::make_shared<const Raster>(std::move(made));
+        if (toFold && form == Form::folded)
+            folded = std::make_shared<const FoldedRaster>(*raster);
+    }
     lock.lock();
 
     if (form == Form::ready)

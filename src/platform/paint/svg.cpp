@@ -6,6 +6,7 @@
 #include <librsvg/rsvg.h>
 
 #include <algorithm>
+#include <cstring>
 #include <sstream>
 
 namespace qm {
@@ -34,14 +35,26 @@ constexpr double leastInBands = 512.0 * 512;
 /// Bands for each thread of the crew, so that a band of much detail holds up the rest the less.
 constexpr int bandsPerHand = 2;
 
-/// Draws on `target` the rows of the raster's box from `top` down.
+/// Draws on `target` the rows of the raster's box from `top` down, with a handle parsed for that box.
+void drawOn(cairo_surface_t* target, const Handle& handle, const Rect& box, int top) {
+    if (!handle)
+        return;
+    const Canvas canvas(cairo_create(target));
+    cairo_translate(canvas.get(), 0, -top);
+    const RsvgRectangle viewport{0, 0, box.width, box.height};
+    rsvg_handle_render_document(handle.get(), canvas.get(), &viewport, nullptr);
+}
+
 void drawOn(cairo_surface_t* target, const std::string& svg, const Matrix& map, const Rect& box, int top) {
-    if (const Handle handle = parse(svg, box, map, nullptr)) {
-        const Canvas canvas(cairo_create(target));
-        cairo_translate(canvas.get(), 0, -top);
-        const RsvgRectangle viewport{0, 0, box.width, box.height};
-        rsvg_handle_render_document(handle.get(), canvas.get(), &viewport, nullptr);
-    }
+    drawOn(target, parse(svg, box, map, nullptr), box, top);
+}
+
+/// A surface over rows of another's memory, from `top`, `rows` of them.
+Surface rowsOf(cairo_surface_t* whole, int top, int rows) {
+    const int stride = cairo_image_surface_get_stride(whole);
+    return Surface(cairo_image_surface_create_for_data(
+        cairo_image_surface_get_data(whole) + std::ptrdiff_t(top) * stride, CAIRO_FORMAT_ARGB32,
+        cairo_image_surface_get_width(whole), rows, stride));
 }
 
 } // namespace
@@ -58,21 +71,37 @@ Raster rasteriseSvg(const std::string& svg, const Rect& bounds, const Matrix& ma
     // differ by a few levels, as much at the edge of a band as anywhere.
     cairo_surface_t* whole = raster.surface.get();
     cairo_surface_flush(whole);
-    unsigned char* const pixels = cairo_image_surface_get_data(whole);
-    const int width = cairo_image_surface_get_width(whole);
     const int height = cairo_image_surface_get_height(whole);
-    const int stride = cairo_image_surface_get_stride(whole);
     const int bands = std::min(crew->hands() * bandsPerHand, height);
     crew->share(bands, [&](int band) {
         const int top = height * band / bands;
-        const Surface rows(cairo_image_surface_create_for_data(pixels + std::ptrdiff_t(top) * stride,
-                                                               CAIRO_FORMAT_ARGB32, width,
-                                                               height * (band + 1) / bands - top, stride));
+        const Surface rows = rowsOf(whole, top, height * (band + 1) / bands - top);
         drawOn(rows.get(), svg, map, raster.box, top);
         cairo_surface_flush(rows.get());
     });
     cairo_surface_mark_dirty(whole);
     return raster;
+}
+
+void rasteriseSvgInStrips(const std::string& svg, const Rect& bounds, const Matrix& map, int rows,
+                          const std::function<void(const Raster& strip)>& take) {
+    const Rect box = map(bounds).roundedOut();
+    const auto height = static_cast<int>(box.height);
+    rows = std::clamp(rows, 1, std::max(height, 1));
+    const Handle handle = parse(svg, box, map, nullptr);
+    const Raster strip(Rect{box.x, box.y, box.width, double(rows)});
+    cairo_surface_t* memory = strip.surface.get();
+    const int stride = cairo_image_surface_get_stride(memory);
+    for (int top = 0; top < height; top += rows) {
+        const int count = std::min(rows, height - top);
+        cairo_surface_flush(memory);
+        if (top != 0)
+            std::memset(cairo_image_surface_get_data(memory), 0, std::size_t(count) * std::size_t(stride));
+        Raster drawn({box.x, box.y + top, box.width, double(count)}, rowsOf(memory, 0, count));
+        drawOn(drawn.surface.get(), handle, box, top);
+        cairo_surface_flush(drawn.surface.get());
+        take(drawn);
+    }
 }
 
 std::optional<std::string> measure(Drawing& drawing) {

@@ -3,6 +3,8 @@
 #include "platform/package/definition.hpp"
 #include "platform/paint/surface.hpp"
 
+#include <functional>
+
 namespace qm {
 
 /// No drawing is measured further out than this, so no drawing that the packer writes reaches beyond it.
@@ -13,6 +15,11 @@ class PaintCrew;
 /// Draws the part `bounds` of a drawing's SVG as seen through `map`. What cannot be read stays blank. A
 /// crew, if any, shares out the bands of a large drawing; the caller is the thread that the crew helps.
 Raster rasteriseSvg(const std::string& svg, const Rect& bounds, const Matrix& map, PaintCrew* crew = nullptr);
+/// Draws as a crew's bands do (see above), but a strip of `rows` rows at a time, from the top down, on one
+/// thread and on the memory of one strip: `take` has each strip, whose box says where it lies, before the
+/// next is drawn.
+void rasteriseSvgInStrips(const std::string& svg, const Rect& bounds, const Matrix& map, int rows,
+                          const std::function<void(const Raster& strip)>& take);
 
 /// Fills in `bounds` and `coversStage`, by rasterising. Returns the reason if the SVG cannot be drawn.
 std::optional<std::string> measure(Drawing& drawing);
