@@ -256,7 +256,7 @@ Surface alias(cairo_surface_t* surface) {
 /// Below this many pixels, one thread paints a box sooner than the crew does.
 constexpr double leastInBands = 1280.0 * 180;
 /// The painters of a box in bands: one for about this many pixels of the stage, within these bounds.
-constexpr double pixelsPerPainter = 700000;
+constexpr double pixelsPerPainter = 525000;
 constexpr unsigned fewestPainters = 3;
 constexpr unsigned mostPainters = 8;
 

@@ -16,7 +16,9 @@ constexpr Duration longestWaitFromOutside = 250ms;
 // largest levels, so that a view reached by a level's own code is ready too. It counts the pixels that the
 // rasters unfold to, not the room that they take folded: a larger screen holds the same views, and since
 // the smooth colours of the art fold the better the more pixels they span, in less than its share of room.
-constexpr std::size_t readyScreens = 1;
+// Few are kept ready beyond what is shown: a screen unfolds again in a few milliseconds, and at 3840 by 2160
+// a screen of rasters kept ready is 33 MB.
+constexpr double readyScreens = 0.25;
 constexpr std::size_t foldedScreens = 64;
 constexpr std::size_t textsPerScreen = 4; ///< ready texts: a quarter of a screen, beside the ready drawings
 
@@ -36,7 +38,7 @@ RasterCache::~RasterCache() {
 
 void RasterCache::setScreenBytes(std::size_t bytes) {
     const Lock lock(mutex_);
-    ready_.budget = readyScreens * bytes;
+    ready_.budget = static_cast<std::size_t>(readyScreens * double(bytes));
     readyTexts_.budget = bytes / textsPerScreen;
     folded_.budget = foldedScreens * bytes;
 }
