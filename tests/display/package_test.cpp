@@ -86,6 +86,20 @@ TEST_F(Packing, DamagedArchivesAreRefusedOrUnharmed) {
     }
 }
 
+TEST_F(Packing, APackageMadeBeforeAFieldWasAddedReadsWithItsFirstValue) {
+    PackageContent content;
+    content.drawings.push_back(
+        {.svg = "<rect width='9' height='9'/>", .bounds = {0, 0, 9, 9}, .smooth = true});
+    content.classes["view"].drawing = 0;
+    std::string manifest = writeManifest(content);
+    EXPECT_TRUE(readManifest(manifest).drawings.at(0).smooth);
+
+    const std::string added = ",true]]";
+    ASSERT_THAT(manifest, HasSubstr(added));
+    manifest.replace(manifest.find(added), added.size(), "]]");
+    EXPECT_FALSE(readManifest(manifest).drawings.at(0).smooth);
+}
+
 TEST_F(Packing, HostileContentIsBounded) {
     const std::function<void(Definition&)> attacks[] = {[](Definition& art) { art.drawing = 5; },
                                                         [](Definition& art) { art.transform.a = 1e300; },

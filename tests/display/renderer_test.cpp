@@ -1,5 +1,7 @@
 #include "art_fixture.hpp"
 #include "platform/display/renderer.hpp"
+#include "platform/package/archive.hpp"
+#include "platform/paint/display_list.hpp"
 
 #include <algorithm>
 #include <cmath>
@@ -254,6 +256,44 @@ TEST_F(Painting, APanelOpenedOverAnotherHidesOnlyTheLowerOnesHeadingAndCloseDisc
     view["upper"].hide();
     renderer.paint(stage);
     EXPECT_EQ(redOf(75, 30), 0xffU);
+}
+
+TEST_F(Painting, AShadeOfSmoothColoursIsKeptAtHalfItsSizeAndLooksAsWhenDrawnWhole) {
+    PackageContent content = readArchive(archiveOf(R"svg(
+        <defs><radialGradient id="dusk" r=".75"><stop stop-color="#150f26" stop-opacity=".62"/><stop offset="1" stop-color="#0d0a1c" stop-opacity=".88"/></radialGradient></defs>
+        <rect width="1280" height="720" fill="#e8c070"/><path d="M0 400H1280M333 0V720" stroke="#203" stroke-width="3"/>
+        <g clip:name="shade"><rect width="1280" height="720" fill="url(#dusk)"/></g>)svg"));
+    ASSERT_EQ(std::ranges::count_if(content.drawings, &Drawing::smooth), 1);
+    const Clip shaded = stage.root().add(Package::read(writeArchive(content)).getClass("view"));
+    for (Drawing& drawing : content.drawings)
+        drawing.smooth = false;
+    const Package whole = Package::read(writeArchive(content));
+
+    // At a common size, and at one where the stage's edges fall on whole pixels but its half does not.
+    for (const auto& [width, height] : {std::pair{1920, 1080}, {1001, 700}}) {
+        renderer.resize(width, height);
+        const Rect box = renderer.stageBox();
+        const auto sprites = displayList(stage.state(), box);
+        const auto shade =
+            std::ranges::find_if(sprites, [](const Sprite& s) { return s.picture.drawing->smooth; });
+        ASSERT_NE(shade, sprites.end());
+        EXPECT_NEAR(double(shade->picture.bytes()), box.width * box.height, box.width + box.height)
+            << "a quarter";
+
+        renderer.paint(stage);
+        const std::vector<std::uint32_t> halved(renderer.pixels().begin(), renderer.pixels().end());
+        shaded.hide();
+        const Clip drawnWhole = stage.root().add(whole.getClass("view"));
+        renderer.paint(stage);
+        int mostApart = 0;
+        for (std::size_t i = 0; i < halved.size(); ++i)
+            for (int shift = 0; shift < 32; shift += 8)
+                mostApart = std::max(mostApart, std::abs(int(halved[i] >> shift & 0xff) -
+                                                         int(renderer.pixels()[i] >> shift & 0xff)));
+        EXPECT_LE(mostApart, 2) << width << 'x' << height;
+        drawnWhole.remove();
+        shaded.show();
+    }
 }
 
 } // namespace

@@ -71,5 +71,26 @@ TEST(Drawing, ADrawingDrawnAStripAtATimeIsTheDrawingOfTheWhole) {
     }
 }
 
+TEST(Drawing, OnlyADrawingOfSmoothColoursIsMeasuredAsLosingNothingAtHalfSize) {
+    constexpr std::string_view shades = R"svg(<defs>
+        <radialGradient id="dusk" r=".75"><stop stop-color="#150f26" stop-opacity=".62"/><stop offset="1" stop-color="#0d0a1c" stop-opacity=".88"/></radialGradient>
+        <radialGradient id="lamp"><stop stop-color="#ffe2a0" stop-opacity=".75"/><stop offset="1" stop-color="#ff9d3c" stop-opacity="0"/></radialGradient></defs>)svg";
+    const std::pair<std::string_view, bool> cases[] = {
+        {R"svg(<rect width="1280" height="720" fill="url(#dusk)"/>)svg",
+         true}, // hard edges only at the stage's
+        {R"svg(<rect width="1280" height="720" fill="#0d0a1c" fill-opacity=".6"/>)svg", true},
+        {R"svg(<circle cx="640" cy="360" r="300" fill="url(#lamp)"/>)svg", true},
+        {R"svg(<rect x="300" y="200" width="600" height="400" fill="url(#dusk)"/>)svg", false},
+        {R"svg(<rect width="1280" height="720" fill="url(#dusk)"/><path d="M0 500H1280" stroke="#fff"/>)svg",
+         false},
+        {R"svg(<circle cx="640" cy="360" r="60" fill="url(#lamp)"/>)svg", false}, // too small to be worth it
+    };
+    for (const auto& [art, smooth] : cases) {
+        Drawing drawing{.svg = std::string(shades) + std::string(art)};
+        ASSERT_EQ(measure(drawing), std::nullopt);
+        EXPECT_EQ(drawing.smooth, smooth) << art;
+    }
+}
+
 } // namespace
 } // namespace qm

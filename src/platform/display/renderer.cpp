@@ -26,16 +26,27 @@ struct Layer {
     Matrix placement;
     double alpha = 1;
     std::vector<Polygon> masks;
-    Rect box; ///< the pixels that it can touch
+    Rect box;            ///< the pixels that it can touch
+    bool smooth = false; ///< of a smooth drawing laid larger: its edge pixels reach out to the box
 
     bool operator==(const Layer&) const = default;
 };
+
+/// Whether the sprite lays a smooth drawing rasterised smaller than it is shown, whose edge pixels are
+/// spread out to the edge of the drawing, as when the packer found that it loses nothing smaller.
+bool isSmooth(const Sprite& sprite) {
+    return sprite.picture.drawing && sprite.picture.drawing->smooth && !sprite.picture.glow &&
+           !sprite.aligned();
+}
 
 /// The pixels that the raster can touch where the sprite lays it: round its ink, where that is known.
 Rect reachOf(const Sprite& sprite, const Raster& raster) {
     if (sprite.aligned())
         return sprite.placement(raster.ink ? raster.ink->box : raster.box);
-    const Rect whole = sprite.placement(raster.box.grown(1));
+    Rect whole = sprite.placement(raster.box.grown(1));
+    if (isSmooth(sprite))
+        whole =
+            whole.intersected((sprite.placement * sprite.picture.map)(sprite.picture.bounds()).roundedOut());
     return raster.ink ? whole.intersected(raster.ink->boundsUnder(sprite.placement, raster.box)) : whole;
 }
 
@@ -43,7 +54,8 @@ Layer layerOf(Sprite& sprite, const Raster& raster, const Rect& screen) {
     Rect box = reachOf(sprite, raster).intersected(screen);
     for (const Polygon& mask : sprite.masks)
         box = box.intersected(mask.bounds());
-    return {sprite.picture.key(), sprite.placement, sprite.alpha, std::move(sprite.masks), box.roundedOut()};
+    return {sprite.picture.key(),    sprite.placement, sprite.alpha,
+            std::move(sprite.masks), box.roundedOut(), isSmooth(sprite)};
 }
 
 /// The boxes of the layers that are not in both lists, in the same order.
@@ -220,6 +232,8 @@ void paintLayer(cairo_t* canvas, const Surface& target, PaintCrew* crew, Scratch
     applyMatrix(canvas, layer.placement);
     cairo_set_source_surface(canvas, raster.surface.get(), raster.box.x, raster.box.y);
     cairo_pattern_set_filter(cairo_get_source(canvas), CAIRO_FILTER_BILINEAR);
+    if (layer.smooth)
+        cairo_pattern_set_extend(cairo_get_source(canvas), CAIRO_EXTEND_PAD);
     cairo_paint_with_alpha(canvas, layer.alpha);
     cairo_restore(canvas);
 }

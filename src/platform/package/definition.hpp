@@ -18,6 +18,7 @@ struct Drawing {
     std::string svg; ///< elements for the inside of an `<svg>`, with all that they refer to
     Rect bounds;
     bool coversStage = false; ///< opaque all over the rectangle of the stage
+    bool smooth = false;      ///< looks the same rasterised at about half its size (see `smoothMap`)
     std::size_t hash = 0;     ///< of `svg`: equal art in two packages is rasterised once
     bool fromOutside = false; ///< came from the network, so its drawing may take longer than it should
 };

@@ -50,7 +50,7 @@ auto fields(Label& l) {
     return std::tie(l.name, l.frame);
 }
 auto fields(Drawing& d) {
-    return std::tie(d.svg, d.bounds, d.coversStage);
+    return std::tie(d.svg, d.bounds, d.coversStage, d.smooth);
 }
 
 auto fields(TextStyle& s) {
@@ -106,8 +106,13 @@ Json write(const T& value) {
 template <typename T>
 void read(const Json& json, T& value) {
     if constexpr (Structure<T>) {
+        // Fields added since a package was made are missing from the end of its lists, and keep their
+        // first values.
+        require(json.is_array(), "a list is expected");
         std::size_t index = 0;
-        std::apply([&](auto&... field) { (read(json.at(index++), field), ...); }, fields(value));
+        std::apply(
+            [&](auto&... field) { ((index < json.size() ? read(json.at(index++), field) : void()), ...); },
+            fields(value));
     } else if constexpr (Optional<T>) {
         if (!json.is_null())
             read(json, value.emplace());

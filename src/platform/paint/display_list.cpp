@@ -1,5 +1,7 @@
 #include "platform/paint/display_list.hpp"
 
+#include "platform/paint/svg.hpp"
+
 #include <glib.h>
 
 #include <algorithm>
@@ -59,6 +61,7 @@ Matrix restingMapOnScreen(const Node& node, const Rect& screen) {
     return outer * restingMap(node.definition, node.posed.scale);
 }
 
+/// Within the limits of a raster's size, and a smooth drawing at the part of its size that loses nothing.
 Picture withinLimits(Picture picture, const Rect& screen) {
     const Rect box = picture.map(picture.bounds());
     const double shrink =
@@ -66,6 +69,8 @@ Picture withinLimits(Picture picture, const Rect& screen) {
                  longestSide / std::max(box.width, box.height));
     if (shrink < 1)
         picture.map = picture.map * Matrix::scaling(shrink, shrink);
+    if (picture.drawing && picture.drawing->smooth)
+        picture.map = smoothMap(picture.map, picture.bounds());
     return picture;
 }
 
@@ -163,8 +168,11 @@ private:
         glow.blur *= screen_.height / stageHeight;
         const auto lit = sprites_.begin() + static_cast<std::ptrdiff_t>(first);
         std::vector<Sprite> lights(lit, sprites_.end());
-        for (Sprite& light : lights)
+        for (Sprite& light : lights) {
             light.picture.glow = glow;
+            if (light.picture.drawing && light.picture.drawing->smooth) // drawn smaller than shown
+                light.picture.glow->blur /= light.placement.scale().x;
+        }
         sprites_.insert(glow.inner ? sprites_.end() : lit, lights.begin(), lights.end());
     }
 

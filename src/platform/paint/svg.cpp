@@ -6,6 +6,8 @@
 #include <librsvg/rsvg.h>
 
 #include <algorithm>
+#include <array>
+#include <cmath>
 #include <cstring>
 #include <sstream>
 
@@ -57,6 +59,43 @@ Surface rowsOf(cairo_surface_t* whole, int top, int rows) {
         cairo_image_surface_get_width(whole), rows, stride));
 }
 
+/// Pixels that differ by no more than this in any channel look the same.
+constexpr int unseenDifference = 2;
+/// Smaller drawings are not worth the test: they take little memory whole.
+constexpr double leastWorthHalving = stageWidth * stageHeight / 16.0;
+/// Drawings are measured for a stage of 1552 by 873, on whose pixels and half pixels few of the art's
+/// lines fall: at a size where a hard edge falls on whole pixels both whole and halved, it would pass for
+/// smooth.
+constexpr double unevenScale = 97.0 / 80;
+
+/// Whether the drawing, rasterised under `smoothMap` and laid at full size as the screen lays it, looks the
+/// same as rasterised whole.
+bool losesNothingAtHalfSize(const Drawing& drawing) {
+    if (drawing.bounds.width * drawing.bounds.height < leastWorthHalving)
+        return false;
+    const Matrix shown = Matrix::scaling(unevenScale, unevenScale);
+    const Matrix halved = smoothMap(shown, drawing.bounds);
+    const Raster whole = rasteriseSvg(drawing.svg, drawing.bounds, shown);
+    const Raster half = rasteriseSvg(drawing.svg, drawing.bounds, halved);
+    const Raster back(whole.box);
+    {
+        const Canvas canvas(cairo_create(back.surface.get()));
+        cairo_translate(canvas.get(), -back.box.x, -back.box.y);
+        applyMatrix(canvas.get(), shown * halved.inverted());
+        cairo_set_source_surface(canvas.get(), half.surface.get(), half.box.x, half.box.y);
+        cairo_pattern_set_filter(cairo_get_source(canvas.get()), CAIRO_FILTER_BILINEAR);
+        cairo_pattern_set_extend(cairo_get_source(canvas.get()), CAIRO_EXTEND_PAD);
+        cairo_paint(canvas.get());
+    }
+    const auto channel = [](std::uint32_t pixel, int shift) { return int(pixel >> shift & 0xff); };
+    return std::ranges::equal(
+        pixelsOf(whole.surface), pixelsOf(back.surface), [&](std::uint32_t a, std::uint32_t b) {
+            return std::ranges::all_of(std::array{0, 8, 16, 24}, [&](int shift) {
+                return std::abs(channel(a, shift) - channel(b, shift)) <= unseenDifference;
+            });
+        });
+}
+
 } // namespace
 
 Raster rasteriseSvg(const std::string& svg, const Rect& bounds, const Matrix& map, PaintCrew* crew) {
@@ -104,6 +143,16 @@ void rasteriseSvgInStrips(const std::string& svg, const Rect& bounds, const Matr
     }
 }
 
+Matrix smoothMap(const Matrix& shown, const Rect& bounds) {
+    const Rect box = shown(bounds);
+    // A hair short of whole pixels, so that rounding adds no row or column of nothing.
+    constexpr double hair = 1e-9;
+    const auto halved = [](double length) {
+        return length < 2 ? 1 : (std::round(length / 2) - hair) / length;
+    };
+    return shown * Matrix::scaling(halved(box.width), halved(box.height));
+}
+
 std::optional<std::string> measure(Drawing& drawing) {
     constexpr Rect stage{0, 0, stageWidth, stageHeight};
     GError* error = nullptr;
@@ -120,6 +169,7 @@ std::optional<std::string> measure(Drawing& drawing) {
     const Raster raster = rasteriseSvg(
         drawing.svg, Rect{ink.x, ink.y, ink.width, ink.height}.grown(margin).intersected(drawingWorld), {});
     drawing.bounds = inkOf(raster).box;
+    drawing.smooth = losesNothingAtHalfSize(drawing);
     drawing.coversStage = raster.box.intersected(stage) == stage;
     const auto pixels = pixelsOf(raster.surface);
     const auto width = static_cast<std::size_t>(raster.box.width);

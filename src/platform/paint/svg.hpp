@@ -21,7 +21,14 @@ Raster rasteriseSvg(const std::string& svg, const Rect& bounds, const Matrix& ma
 void rasteriseSvgInStrips(const std::string& svg, const Rect& bounds, const Matrix& map, int rows,
                           const std::function<void(const Raster& strip)>& take);
 
-/// Fills in `bounds` and `coversStage`, by rasterising. Returns the reason if the SVG cannot be drawn.
+/// The map that a smooth drawing is rasterised under, from the one it is shown under: about half the size,
+/// and with the edges of its bounds still on whole pixels where they are so under `shown`, so that a shade
+/// as large as the stage keeps its edges sharp. A shade or a glow of smooth colours loses nothing that a
+/// quarter of the pixels would keep.
+Matrix smoothMap(const Matrix& shown, const Rect& bounds);
+
+/// Fills in `bounds`, `coversStage` and `smooth`, by rasterising. Returns the reason if the SVG cannot be
+/// drawn.
 std::optional<std::string> measure(Drawing& drawing);
 
 } // namespace qm
