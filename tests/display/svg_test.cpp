@@ -1,4 +1,5 @@
 #include "platform/paint/paint_crew.hpp"
+#include "platform/paint/picture.hpp"
 #include "platform/paint/svg.hpp"
 
 #include <gmock/gmock.h>
@@ -63,12 +64,32 @@ TEST(Drawing, ADrawingDrawnAStripAtATimeIsTheDrawingOfTheWhole) {
             std::ranges::copy(rows,
                               into.begin() + std::ptrdiff_t((strip.box.y - whole.box.y) * double(width)));
             ++strips;
+            return true;
         });
         cairo_surface_mark_dirty(gathered.surface.get());
         EXPECT_EQ(nextRow, whole.box.bottom());
         EXPECT_EQ(strips, 4); // 910 rows: three of 250 and a short one
         EXPECT_LE(mostApart(gathered, whole), levels) << svg.substr(0, 40);
     }
+}
+
+TEST(Drawing, FoldedAStripAtATimeADrawingIsToldHowMuchIsDrawnAndStopsWhenTold) {
+    const Drawing drawing{.svg = std::string(scene), .bounds = {0, 0, 900, 700}};
+    const Picture picture{.drawing = &drawing, .map = Matrix::scaling(3, 3)}; // 23 MB: six strips
+    std::vector<double> told;
+    EXPECT_TRUE(picture.fold([&](double drawn) {
+        told.push_back(drawn);
+        return true;
+    }));
+    EXPECT_EQ(told.size(), 5) << "not after the last";
+    EXPECT_TRUE(std::ranges::is_sorted(told) && told.front() > 0 && told.back() < 1);
+
+    told.clear();
+    EXPECT_FALSE(picture.fold([&](double drawn) {
+        told.push_back(drawn);
+        return told.size() < 2;
+    }));
+    EXPECT_EQ(told.size(), 2);
 }
 
 TEST(Drawing, OnlyADrawingOfSmoothColoursIsMeasuredAsLosingNothingAtHalfSize) {

@@ -54,12 +54,20 @@ Raster Picture::rasterise(PaintCrew* crew) const {
     return glow ? glowOf(raster, *glow) : std::move(raster);
 }
 
-FoldedRaster Picture::fold() const {
+std::optional<FoldedRaster> Picture::fold(const std::function<bool(double drawn)>& goOn) const {
     if (!drawing || glow)
         return FoldedRaster(rasterise());
     FoldedRaster::Folder folder(map(bounds()));
-    rasteriseSvgInStrips(drawing->svg, drawing->bounds, map, folder.stripRows(stripBytes),
-                         [&](const Raster& strip) { folder.add(strip); });
+    const Rect box = map(bounds()).roundedOut();
+    bool stopped = false;
+    rasteriseSvgInStrips(
+        drawing->svg, drawing->bounds, map, folder.stripRows(stripBytes), [&](const Raster& strip) {
+            folder.add(strip);
+            stopped = strip.box.bottom() < box.bottom() && !goOn((strip.box.bottom() - box.y) / box.height);
+            return !stopped;
+        });
+    if (stopped)
+        return std::nullopt;
     return std::move(folder).folded();
 }
 

@@ -3,6 +3,9 @@
 #include "platform/package/definition.hpp"
 #include "platform/paint/folded_raster.hpp"
 
+#include <functional>
+#include <optional>
+
 namespace qm {
 
 class PaintCrew;
@@ -25,8 +28,9 @@ struct Picture {
     std::size_t bytes() const;
     /// A crew, if any, helps to draw a large drawing (see `rasteriseSvg`).
     Raster rasterise(PaintCrew* crew = nullptr) const;
-    /// Rasterised and folded. A drawing is drawn a strip at a time, so that its whole raster is never held.
-    FoldedRaster fold() const;
+    /// Rasterised and folded. A drawing is drawn a strip at a time, so that its whole raster is never held;
+    /// after each, `goOn`, told the part of its rows drawn so far, may stop it, and then nothing comes.
+    std::optional<FoldedRaster> fold(const std::function<bool(double drawn)>& goOn) const;
 };
 
 } // namespace qm

@@ -20,6 +20,9 @@ constexpr Duration longestWaitFromOutside = 250ms;
 // a screen of rasters kept ready is 33 MB.
 constexpr double readyScreens = 0.25;
 constexpr std::size_t foldedScreens = 64;
+/// The part of a drawing ahead beyond which a worker finishes it though the painting thread waits for it:
+/// the painting thread and its crew draw a whole one about four times as fast.
+constexpr double mostlyDrawn = 0.75;
 constexpr std::size_t textsPerScreen = 4; ///< ready texts: a quarter of a screen, beside the ready drawings
 
 } // namespace
@@ -76,6 +79,9 @@ std::vector<std::shared_ptr<const Raster>> RasterCache::fetch(const std::vector<
     for (auto next = takeLargest(); next; next = takeLargest())
         make(*next, Form::ready, lock, &crew);
 
+    for (const Picture* picture : pictures)
+        if (underWay_.contains(picture->key()))
+            awaited_.insert(picture->key());
     const auto latest = std::chrono::steady_clock::now() + longestWaitFromOutside;
     for (std::size_t i = 0; i < pictures.size(); ++i) {
         const Picture& picture = *pictures[i];
@@ -89,6 +95,7 @@ std::vector<std::shared_ptr<const Raster>> RasterCache::fetch(const std::vector<
         rasters[i] = readyShelfOf(picture).find(key);
         folded_.find(key);
     }
+    awaited_.clear();
     pixels_.expectNothing();
     return rasters;
 }
@@ -233,8 +240,20 @@ void RasterCache::make(const Picture& picture, Form form, Lock& lock, PaintCrew*
     std::shared_ptr<const Raster> raster;
     if (form == Form::folded && !unlit) {
         // Folded as it is drawn: a worker that draws ahead never holds the whole raster, which at a large
-        // size would be most of the memory that drawing ahead takes.
-        folded = std::make_shared<const FoldedRaster>(picture.fold());
+        // size would be most of the memory that drawing ahead takes. One that the painting thread comes
+        // to wait for is left to it and its crew, which draw it several times as fast, unless most of it
+        // is drawn.
+        auto made = picture.fold([&](double drawn) {
+            const Lock checking(mutex_);
+            return drawn >= mostlyDrawn || !awaited_.contains(key);
+        });
+        if (!made) {
+            lock.lock();
+            underWay_.erase(key);
+            changed_.notify_all();
+            return;
+        }
+        folded = std::make_shared<const FoldedRaster>(std::move(*made));
     } else {
         Raster made = folded  ? folded->unfold(pixels_, crew)
                       : unlit ? glowOf(*unlit, *picture.glow)

@@ -70,6 +70,7 @@ private:
     std::deque<std::pair<std::size_t, std::shared_ptr<const Raster>>> toFold_; ///< made ready, by key
     std::unordered_set<std::size_t> folding_; ///< those to fold, and those being folded
     std::unordered_set<std::size_t> overdue_; ///< drawings from outside that were painted blank
+    std::unordered_set<std::size_t> awaited_; ///< under way ahead, and waited for by the painting thread
     bool missing_ = false;
     bool stopping_ = false;
     std::vector<std::jthread> workers_;

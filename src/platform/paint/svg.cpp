@@ -123,7 +123,7 @@ Raster rasteriseSvg(const std::string& svg, const Rect& bounds, const Matrix& ma
 }
 
 void rasteriseSvgInStrips(const std::string& svg, const Rect& bounds, const Matrix& map, int rows,
-                          const std::function<void(const Raster& strip)>& take) {
+                          const std::function<bool(const Raster& strip)>& take) {
     const Rect box = map(bounds).roundedOut();
     const auto height = static_cast<int>(box.height);
     rows = std::clamp(rows, 1, std::max(height, 1));
@@ -139,7 +139,8 @@ void rasteriseSvgInStrips(const std::string& svg, const Rect& bounds, const Matr
         Raster drawn({box.x, box.y + top, box.width, double(count)}, rowsOf(memory, 0, count));
         drawOn(drawn.surface.get(), handle, box, top);
         cairo_surface_flush(drawn.surface.get());
-        take(drawn);
+        if (!take(drawn))
+            return;
     }
 }
 

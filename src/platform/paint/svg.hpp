@@ -17,9 +17,9 @@ class PaintCrew;
 Raster rasteriseSvg(const std::string& svg, const Rect& bounds, const Matrix& map, PaintCrew* crew = nullptr);
 /// Draws as a crew's bands do (see above), but a strip of `rows` rows at a time, from the top down, on one
 /// thread and on the memory of one strip: `take` has each strip, whose box says where it lies, before the
-/// next is drawn.
+/// next is drawn, and says whether to go on.
 void rasteriseSvgInStrips(const std::string& svg, const Rect& bounds, const Matrix& map, int rows,
-                          const std::function<void(const Raster& strip)>& take);
+                          const std::function<bool(const Raster& strip)>& take);
 
 /// The map that a smooth drawing is rasterised under, from the one it is shown under: about half the size,
 /// and with the edges of its bounds still on whole pixels where they are so under `shown`, so that a shade
