@@ -62,6 +62,9 @@ std::vector<std::shared_ptr<const Raster>> RasterCache::fetch(const std::vector<
     }
     ready_.trim(); // first, so that what comes takes the memory of what goes
     readyTexts_.trim();
+    // The workers draw nothing ahead meanwhile, which would take the cores from what the view waits for.
+    const bool busy = !urgent_.empty() || !folded.empty();
+    painterBusy_ = busy;
 
     // The workers draw. This thread and the crew unfold all at once, in bands, and then draw the largest
     // drawing, which would hold up the view longest on a thread alone, in bands too. Texts stay on this
@@ -82,6 +85,7 @@ std::vector<std::shared_ptr<const Raster>> RasterCache::fetch(const std::vector<
     for (const Picture* picture : pictures)
         if (underWay_.contains(picture->key()))
             awaited_.insert(picture->key());
+    changed_.notify_all();
     const auto latest = std::chrono::steady_clock::now() + longestWaitFromOutside;
     for (std::size_t i = 0; i < pictures.size(); ++i) {
         const Picture& picture = *pictures[i];
@@ -96,6 +100,9 @@ std::vector<std::shared_ptr<const Raster>> RasterCache::fetch(const std::vector<
         folded_.find(key);
     }
     awaited_.clear();
+    painterBusy_ = false;
+    if (busy)
+        changed_.notify_all();
     pixels_.expectNothing();
     return rasters;
 }
@@ -242,9 +249,10 @@ void RasterCache::make(const Picture& picture, Form form, Lock& lock, PaintCrew*
         // Folded as it is drawn: a worker that draws ahead never holds the whole raster, which at a large
         // size would be most of the memory that drawing ahead takes. One that the painting thread comes
         // to wait for is left to it and its crew, which draw it several times as fast, unless most of it
-        // is drawn.
+        // is drawn; any other waits while they are busy.
         auto made = picture.fold([&](double drawn) {
-            const Lock checking(mutex_);
+            Lock checking(mutex_);
+            changed_.wait(checking, [&] { return !painterBusy_ || awaited_.contains(key) || stopping_; });
             return drawn >= mostlyDrawn || !awaited_.contains(key);
         });
         if (!made) {
@@ -314,8 +322,9 @@ void RasterCache::makeNext(Lock& lock) {
 void RasterCache::work() {
     Lock lock(mutex_);
     while (true) {
-        changed_.wait(lock,
-                      [&] { return stopping_ || !urgent_.empty() || !toFold_.empty() || !ahead_.empty(); });
+        changed_.wait(lock, [&] {
+            return stopping_ || !urgent_.empty() || (!painterBusy_ && (!toFold_.empty() || !ahead_.empty()));
+        });
         if (stopping_)
             return;
         makeNext(lock);

@@ -72,6 +72,7 @@ private:
     std::unordered_set<std::size_t> overdue_; ///< drawings from outside that were painted blank
     std::unordered_set<std::size_t> awaited_; ///< under way ahead, and waited for by the painting thread
     bool missing_ = false;
+    bool painterBusy_ = false; ///< making what a view lacks, while the workers draw nothing ahead
     bool stopping_ = false;
     std::vector<std::jthread> workers_;
 };
