@@ -31,8 +31,10 @@ std::size_t hashOfStyle(const TextStyle& s) {
                   s.rgb, s.outlineRgb, s.outlineWidth);
 }
 
-/// Of a strip of a drawing that is folded as it is drawn.
-constexpr std::size_t stripBytes = 4 << 20;
+/// Of a strip of a drawing that is folded as it is drawn: the smaller, the sooner a worker hears that its
+/// drawing is wanted on screen (see `fold`), but each strip walks the whole drawing: strips of 2 MB draw a
+/// scene 5 to 10 % slower than strips of 4 MB, and of 1 MB 20 to 35 %.
+constexpr std::size_t stripBytes = 2 << 20;
 
 } // namespace
 
