@@ -249,11 +249,11 @@ void RasterCache::make(const Picture& picture, Form form, Lock& lock, PaintCrew*
         // Folded as it is drawn: a worker that draws ahead never holds the whole raster, which at a large
         // size would be most of the memory that drawing ahead takes. One that the painting thread comes
         // to wait for is left to it and its crew, which draw it several times as fast, unless most of it
-        // is drawn; any other waits while they are busy.
+        // is drawn; any other waits while they are busy, and none is finished when the cache closes.
         auto made = picture.fold([&](double drawn) {
             Lock checking(mutex_);
             changed_.wait(checking, [&] { return !painterBusy_ || awaited_.contains(key) || stopping_; });
-            return drawn >= mostlyDrawn || !awaited_.contains(key);
+            return !stopping_ && (drawn >= mostlyDrawn || !awaited_.contains(key));
         });
         if (!made) {
             lock.lock();
