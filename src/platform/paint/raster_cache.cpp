@@ -85,7 +85,8 @@ std::vector<std::shared_ptr<const Raster>> RasterCache::fetch(const std::vector<
     for (const Picture* picture : pictures)
         if (underWay_.contains(picture->key()))
             awaited_.insert(picture->key());
-    changed_.notify_all();
+    if (!awaited_.empty())
+        changed_.notify_all();
     const auto latest = std::chrono::steady_clock::now() + longestWaitFromOutside;
     for (std::size_t i = 0; i < pictures.size(); ++i) {
         const Picture& picture = *pictures[i];
