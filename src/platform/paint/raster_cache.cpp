@@ -51,10 +51,12 @@ std::vector<std::shared_ptr<const Raster>> RasterCache::fetch(const std::vector<
     Lock lock(mutex_);
     std::vector<std::shared_ptr<const Raster>> rasters;
     std::vector<const Picture*> folded;
+    std::vector<std::size_t> keys; // hashed once
     for (const Picture* picture : pictures) {
-        if (rasters.emplace_back(readyShelfOf(*picture).find(picture->key())) || !picture->drawing)
+        const std::size_t key = keys.emplace_back(picture->key());
+        if (rasters.emplace_back(readyShelfOf(*picture).find(key)) || !picture->drawing)
             continue;
-        if (const auto found = folded_.find(picture->key())) {
+        if (const auto found = folded_.find(key)) {
             pixels_.expect(found->box());
             folded.push_back(picture);
         } else
@@ -82,15 +84,15 @@ std::vector<std::shared_ptr<const Raster>> RasterCache::fetch(const std::vector<
     for (auto next = takeLargest(); next; next = takeLargest())
         make(*next, Form::ready, lock, &crew);
 
-    for (const Picture* picture : pictures)
-        if (underWay_.contains(picture->key()))
-            awaited_.insert(picture->key());
+    for (const std::size_t key : keys)
+        if (underWay_.contains(key))
+            awaited_.insert(key);
     if (!awaited_.empty())
         changed_.notify_all();
     const auto latest = std::chrono::steady_clock::now() + longestWaitFromOutside;
     for (std::size_t i = 0; i < pictures.size(); ++i) {
         const Picture& picture = *pictures[i];
-        const std::size_t key = picture.key();
+        const std::size_t key = keys[i];
         if (!isOurOwn(picture)) {
             rasters[i] = awaitFromOutside(key, latest, lock);
             continue;
