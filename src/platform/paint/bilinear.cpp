@@ -9,6 +9,11 @@
 #ifdef __SSE2__
 #include <emmintrin.h>
 #endif
+#if defined(__x86_64__) && defined(__GNUC__)
+#include <immintrin.h>
+/// Processors with 256-bit integer instructions, most of today's, sample four pixels at a time.
+#define QM_FOUR_AT_A_TIME 1
+#endif
 
 namespace qm {
 namespace {
@@ -166,6 +171,65 @@ void layTwo(__m128i samples, std::uint32_t alpha, std::uint32_t* under) {
 }
 #endif
 
+#ifdef QM_FOUR_AT_A_TIME
+/// The same arithmetic, four samples at a time: on the processors that have the instructions, each gives
+/// the same pixels.
+namespace four {
+
+[[gnu::target("avx2")]] __m256i lanes(__m128i low, __m128i high) {
+    return _mm256_inserti128_si256(_mm256_castsi128_si256(low), high, 1);
+}
+
+[[gnu::target("avx2")]] __m256i divided(__m256i products) {
+    const __m256i rounded = _mm256_add_epi16(products, _mm256_set1_epi16(0x80));
+    return _mm256_srli_epi16(_mm256_add_epi16(rounded, _mm256_srli_epi16(rounded, 8)), 8);
+}
+
+/// Down from `top` to `bottom` by `down` / `fullWeight`: top + (bottom - top) * down, exact in 16 bits.
+[[gnu::target("avx2")]] __m256i columns(__m256i top, __m256i bottom, __m256i down) {
+    return _mm256_add_epi16(_mm256_slli_epi16(top, weightBits),
+                            _mm256_mullo_epi16(_mm256_sub_epi16(bottom, top), down));
+}
+
+/// Across, in 32 bits, each channel of a left pixel beside that of the right, by the weights in the lanes'
+/// first 32 bits (`quarter` 0) or third (2): four channels of a sample a lane.
+[[gnu::target("avx2")]] __m256i across(__m256i column, __m256i weights, int quarter) {
+    const __m256i pairs = _mm256_unpacklo_epi16(column, _mm256_srli_si256(column, 8));
+    const __m256i spread =
+        quarter == 0 ? _mm256_shuffle_epi32(weights, 0x00) : _mm256_shuffle_epi32(weights, 0xaa);
+    return _mm256_srli_epi32(_mm256_madd_epi16(pairs, spread), 2 * weightBits);
+}
+
+/// Four samples, in 16 bits a channel, from the pixels above and below each (two samples' to a lane) and
+/// each one's weights down and across, in 64 bits apiece.
+[[gnu::target("avx2")]] __m256i samples(__m256i tops, __m256i bottoms, __m256i down, __m256i weights) {
+    const __m256i zero = _mm256_setzero_si256();
+    // Each sample's weight down, over the channels of both its pixels: the first and third samples' from
+    // the first byte of their lanes, the second and fourth from the ninth.
+    const __m256i spreadFirst = _mm256_set1_epi16(short(0xff00));
+    const __m256i spreadSecond = _mm256_set1_epi16(short(0xff08));
+    const __m256i even = columns(_mm256_unpacklo_epi8(tops, zero), _mm256_unpacklo_epi8(bottoms, zero),
+                                 _mm256_shuffle_epi8(down, spreadFirst));
+    const __m256i odd = columns(_mm256_unpackhi_epi8(tops, zero), _mm256_unpackhi_epi8(bottoms, zero),
+                                _mm256_shuffle_epi8(down, spreadSecond));
+    return _mm256_packs_epi32(across(even, weights, 0), across(odd, weights, 2));
+}
+
+/// Four samples faded by `alpha` and laid over the four pixels at `under`.
+[[gnu::target("avx2")]] void lay(__m256i samples, std::uint32_t alpha, std::uint32_t* under) {
+    if (alpha != 0xff)
+        samples = divided(_mm256_mullo_epi16(samples, _mm256_set1_epi16(short(alpha))));
+    const __m256i clear = _mm256_sub_epi16(
+        _mm256_set1_epi16(0xff), _mm256_shufflehi_epi16(_mm256_shufflelo_epi16(samples, 0xff), 0xff));
+    const __m256i below = _mm256_cvtepu8_epi16(_mm_loadu_si128(reinterpret_cast<const __m128i*>(under)));
+    const __m256i laid = _mm256_add_epi16(samples, divided(_mm256_mullo_epi16(below, clear)));
+    const __m256i packed = _mm256_permute4x64_epi64(_mm256_packus_epi16(laid, laid), 0x08);
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(under), _mm256_castsi256_si128(packed));
+}
+
+} // namespace four
+#endif
+
 /// Lays the raster over the pixels of one row.
 class Sampler {
 public:
@@ -228,8 +292,52 @@ private:
         return source_.pixels + (v >> fractionBits) * source_.stride + (u >> fractionBits);
     }
 
+#ifdef QM_FOUR_AT_A_TIME
+    /// As `paintWithin`, four pixels at a time, for as long as four remain; returns where it stopped.
+    [[gnu::target("avx2")]] int paintFourAtATime(std::uint32_t* row, int x, int end, std::int64_t& u,
+                                                 std::int64_t& v) const {
+        const __m256i weightMask = _mm256_set1_epi64x(fullWeight - 1);
+        const __m256i full = _mm256_set1_epi64x(fullWeight);
+        __m256i us = _mm256_setr_epi64x(u, u + stepU_, u + 2 * stepU_, u + 3 * stepU_);
+        __m256i vs = _mm256_setr_epi64x(v, v + stepV_, v + 2 * stepV_, v + 3 * stepV_);
+        const __m256i stepUs = _mm256_set1_epi64x(4 * stepU_);
+        const __m256i stepVs = _mm256_set1_epi64x(4 * stepV_);
+        for (; x + 3 < end; x += 4) {
+            const std::uint32_t* p0 = above(u, v);
+            const std::uint32_t* p1 = above(u + stepU_, v + stepV_);
+            const std::uint32_t* p2 = above(u + 2 * stepU_, v + 2 * stepV_);
+            const std::uint32_t* p3 = above(u + 3 * stepU_, v + 3 * stepV_);
+            u += 4 * stepU_;
+            v += 4 * stepV_;
+            const std::int64_t below = source_.stride;
+            const __m256i tops = four::lanes(_mm_unpacklo_epi64(pairAt(p0), pairAt(p1)),
+                                             _mm_unpacklo_epi64(pairAt(p2), pairAt(p3)));
+            const __m256i bottoms = four::lanes(_mm_unpacklo_epi64(pairAt(p0 + below), pairAt(p1 + below)),
+                                                _mm_unpacklo_epi64(pairAt(p2 + below), pairAt(p3 + below)));
+            const __m256i across =
+                _mm256_and_si256(_mm256_srli_epi64(us, fractionBits - weightBits), weightMask);
+            const __m256i down =
+                _mm256_and_si256(_mm256_srli_epi64(vs, fractionBits - weightBits), weightMask);
+            us = _mm256_add_epi64(us, stepUs);
+            vs = _mm256_add_epi64(vs, stepVs);
+            const __m256i any = _mm256_or_si256(tops, bottoms);
+            if (_mm256_testz_si256(any, any))
+                continue;
+            const __m256i weights =
+                _mm256_or_si256(_mm256_slli_epi64(across, 16), _mm256_sub_epi64(full, across));
+            four::lay(four::samples(tops, bottoms, down, weights), fade_, row + x);
+        }
+        return x;
+    }
+#endif
+
     /// Pixels `x` to `end`, whose neighbourhoods lie in the source; moves `u` and `v` on, and returns `end`.
     int paintWithin(std::uint32_t* row, int x, int end, std::int64_t& u, std::int64_t& v) const {
+#ifdef QM_FOUR_AT_A_TIME
+        static const bool fourAtATime = __builtin_cpu_supports("avx2");
+        if (fourAtATime)
+            x = paintFourAtATime(row, x, end, u, v);
+#endif
 #ifdef __SSE2__
         const __m128i zero = _mm_setzero_si128();
         for (; x + 1 < end; x += 2) {
