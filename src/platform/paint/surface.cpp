@@ -29,8 +29,12 @@ void unmap(void* mapping) {
 
 } // namespace
 
+bool isMapped(std::size_t bytes) {
+    return bytes >= leastMapped;
+}
+
 void* mapPixels(std::size_t bytes) {
-    if (bytes < leastMapped)
+    if (!isMapped(bytes))
         return std::calloc(bytes, 1);
     // Mapped a large page longer, and cut to a start on a large page.
     void* mapped =
@@ -51,7 +55,7 @@ void* mapPixels(std::size_t bytes) {
 }
 
 void unmapPixels(void* pixels, std::size_t bytes) {
-    if (bytes < leastMapped)
+    if (!isMapped(bytes))
         std::free(pixels);
     else if (pixels)
         munmap(pixels, bytes);
@@ -62,7 +66,7 @@ Surface makeSurface(double width, double height, cairo_format_t format) {
     const int down = static_cast<int>(height);
     const int stride = cairo_format_stride_for_width(format, across);
     const std::size_t bytes = static_cast<std::size_t>(stride) * static_cast<std::size_t>(std::max(down, 0));
-    if (bytes < leastMapped)
+    if (!isMapped(bytes))
         return Surface(cairo_image_surface_create(format, across, down));
     void* pixels = mapPixels(bytes);
     if (!pixels)

@@ -31,6 +31,8 @@ using Canvas = Owned<cairo_t, cairo_destroy>;
 void* mapPixels(std::size_t bytes);
 /// Gives back what `mapPixels` gave, of the same size.
 void unmapPixels(void* pixels, std::size_t bytes);
+/// Whether `mapPixels` maps that many bytes from the system, rather than taking them from the heap.
+bool isMapped(std::size_t bytes);
 
 /// A picture of cleared pixels, in mapped memory if it is large (see `mapPixels`).
 Surface makeSurface(double width, double height, cairo_format_t format = CAIRO_FORMAT_ARGB32);
