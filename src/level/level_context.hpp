@@ -21,8 +21,10 @@ public:
     /// Makes an instance in `holder`, named `name` or else after its class.
     Clip add(const Clip& holder, std::string_view className, std::string_view name = {}) const;
     /// Has the pictures got ready of a class that may soon be laid over the level.
-    void prepare(std::string_view className, int frame = 1) const {
-        gameMc.prepare(getClass(className), frame);
+    void prepare(std::string_view className, int frame = 1) const { prepare(gameMc, className, frame); }
+    /// The same, for an instance to be made in `holder`.
+    void prepare(const Clip& holder, std::string_view className, int frame = 1) const {
+        holder.prepare(getClass(className), frame);
     }
     bool hasClass(std::string_view className) const { return static_cast<bool>(getClass(className)); }
     std::optional<std::string> findText(const std::string& key) const;

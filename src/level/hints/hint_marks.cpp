@@ -7,6 +7,8 @@ namespace {
 
 constexpr Duration handJourney = 900ms;
 constexpr Duration lookAgainAfterScroll = 300ms;
+constexpr std::string_view notice = "Hintnot_mc";
+constexpr int noticeFrame = 2; ///< the one that says that there is no hint
 
 } // namespace
 
@@ -42,9 +44,13 @@ void HintMarks::GlowInventory(const Clip& slot, const Clip& target) {
 }
 
 void HintMarks::showNotice() {
-    notice_ = play_.context.add(play_.screen["hintUI"], "Hintnot_mc");
-    notice_.gotoAndStop(2);
+    notice_ = play_.context.add(play_.screen["hintUI"], notice);
+    notice_.gotoAndStop(noticeFrame);
     notice_["close_Btn"].on(Pointer::press, [this] { hide(); });
+}
+
+void HintMarks::prepareNotice() const {
+    play_.context.prepare(notice, noticeFrame);
 }
 
 void HintMarks::hide() {

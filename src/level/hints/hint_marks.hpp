@@ -21,6 +21,8 @@ public:
     void InventoryDisplay(int item);
     /// Says that there is no hint, until that is closed or the marks are hidden.
     void showNotice();
+    /// Has the notice's pictures got ready: a hint may be asked for in any view.
+    void prepareNotice() const;
 
     /// Takes the marks away; an item that is waited for is still marked when it comes, also in another
     /// view.

@@ -174,6 +174,9 @@ void Navigation::prepareNeighbours() const {
     for (const int item : play_.items.inventory().items())
         if (const std::string_view inner = level.findItem(item)->innerView; !inner.empty())
             gameMc.prepare(inner);
+    // What a press on a slot or on the hint button lays over any view.
+    play_.items.strip().prepareDescriptions();
+    play_.marks.prepareNotice();
 
     // A level's own code can lead anywhere, so the rest follows as far as the cache holds it.
     play_.context.prepare("StoryPage");

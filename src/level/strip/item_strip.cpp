@@ -90,6 +90,13 @@ void ItemStrip::describe(int item) const {
     Invbox_.show();
 }
 
+void ItemStrip::prepareDescriptions() const {
+    invUI_.prepare(1);
+    Invbox_.prepare(1);
+    for (const int item : inventory_.items())
+        context_.prepare(Invbox_["icon"], "items", pictureOf(item));
+}
+
 Clip ItemStrip::arrowTowards(int item) const {
     const Clip well = slotOf(item);
     for (int window = 1; window <= slotsInView; ++window)

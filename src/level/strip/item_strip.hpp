@@ -32,6 +32,9 @@ public:
     /// The caption stays until the press ends; the preview until it is hidden.
     void describe(int item) const;
     void hideCaption() const { invUI_.hide(); }
+    /// Has the pictures got ready that a press on a slot shows in any view: the caption, and the box with
+    /// the item.
+    void prepareDescriptions() const;
     void hidePreview() const { Invbox_.hide(); }
     void stopScrolling() const { scrolling_.cancel(); }
 
