@@ -17,6 +17,12 @@ namespace {
 constexpr std::size_t smallestKept = 256 << 10;
 /// Memory kept goes to a raster that needs at least this part of it.
 constexpr std::size_t mostAsMuch = 2;
+
+/// Whether memory made for a raster of `size` suits one of `bytes`: it holds it, and not twice over.
+bool suits(std::size_t size, std::size_t bytes) {
+    return bytes <= size && size <= mostAsMuch * bytes;
+}
+
 constexpr std::size_t page = 4096;
 
 /// Lets the pages of mapped memory that a smaller raster leaves idle go back to the system.
@@ -41,7 +47,7 @@ struct PixelPool::Memory {
     /// large that most of it would lie idle.
     std::multimap<std::size_t, void*>::iterator suitedTo(std::size_t bytes) {
         const auto found = kept.lower_bound(bytes);
-        return found != kept.end() && found->first <= mostAsMuch * bytes ? found : kept.end();
+        return found != kept.end() && suits(found->first, bytes) ? found : kept.end();
     }
 
     /// Memory for a raster of `bytes`, and the size that it was made for, which it is given back as.
@@ -64,9 +70,7 @@ struct PixelPool::Memory {
         {
             const std::scoped_lock lock(mutex);
             // Kept while some raster still to be made could use it and has none kept for it yet.
-            const auto fits = [&](std::size_t wanted) {
-                return wanted <= bytes && bytes <= mostAsMuch * wanted;
-            };
+            const auto fits = [&](std::size_t wanted) { return suits(bytes, wanted); };
             const auto willUse = static_cast<std::size_t>(std::ranges::count_if(expected, fits));
             const auto held = static_cast<std::size_t>(
                 std::ranges::count_if(kept, [&](const auto& k) { return fits(k.first); }));
