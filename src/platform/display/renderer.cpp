@@ -471,24 +471,35 @@ struct Renderer::Parts {
     std::unique_ptr<PaintCrew> crew;
     std::vector<Layer> layers;
     Underlay underlay;
+    std::vector<Rect> paintedLast; ///< the boxes that the frame before painted
     Scratch scratch;
     std::optional<std::uint64_t> paintedRevision; ///< nothing: the picture is still blank
     bool unfinished = false; ///< a drawing from outside was not ready, and is painted when it is
 
-    /// Paints the box afresh, from the underlay where it can.
+    /// Whether the frame before painted all of the box too, as under something that moves in place.
+    bool paintedLastFrame(const Rect& box) const {
+        return std::ranges::any_of(paintedLast,
+                                   [&](const Rect& last) { return last.intersected(box) == box; });
+    }
+
+    /// Paints the box afresh, from the underlay where it can. The underlay keeps a box that is painted a
+    /// second frame running: what is dragged or moves across paints a new box each frame, whose copy would
+    /// be written to fresh memory, a fault for each page, and never read.
     void paintAfresh(const Rect& box, const Rasters& rasters, const std::vector<const Raster*>& pointers) {
         const std::size_t still = underlay.layers.size();
         Start start = Start::painted;
-        if (still != 0) {
+        if (still != 0 && underlay.holds(box)) {
+            start = Start::fromUnderlay;
+        } else if (still != 0 && paintedLastFrame(box)) {
             underlay.makeRoomFor(box);
-            start = underlay.holds(box) ? Start::fromUnderlay : Start::intoUnderlay;
-            if (start == Start::intoUnderlay)
-                underlay.keep(box);
+            underlay.keep(box);
+            start = Start::intoUnderlay;
         }
+        const bool underlaid = start != Start::painted;
         const Sources sources{layers,
                               rasters,
-                              still,
-                              still != 0 ? &underlay.pixels : nullptr,
+                              underlaid ? still : 0,
+                              underlaid ? &underlay.pixels : nullptr,
                               {underlay.area.x, underlay.area.y}};
         if (box.width * box.height >= leastInBands) {
             paintInBands(*crew, painters, surface, box, sources, start);
@@ -527,6 +538,7 @@ struct Renderer::Parts {
             const Rect onStage = box.intersected(stageBox);
             area += onStage.width * onStage.height;
         }
+        paintedLast = damage;
         scratch.keepIfUsed();
         if (area >= marginsFollowShare * stageBox.width * stageBox.height)
             for (const Rect& margin : paintMargins(surface, stageBox))
@@ -549,6 +561,7 @@ void Renderer::resize(int width, int height) {
     parts_->cache.setScreenBytes(static_cast<std::size_t>(box.width * box.height) * sizeof(std::uint32_t));
     parts_->paintedRevision.reset();
     parts_->underlay = {};
+    parts_->paintedLast.clear();
     if (const unsigned painters = paintersFor(box); !parts_->crew || painters != parts_->painters) {
         parts_->crew.reset();
         parts_->painters = painters;
